@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds Marigold and runs the demo script in the stand-in host.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset default
+cmake --build --preset default -j "$(nproc)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+build/default/bin/hostsim --applications "$work/Applications" --settings "$work/Settings" \
+  --plugin build/default/bin/Marigold.aip samples/demo.txt

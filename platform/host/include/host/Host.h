@@ -17,20 +17,34 @@ namespace host {
 class Alerts;
 class DialogManager;
 class DialogUser;
+class Documents;
+class Menus;
 class MisuseLog;
+class Notifiers;
+class Preferences;
 class User;
 
 enum class HostVersion { CS3, CS4, CS5 };
 
 struct HostOptions {
-    std::filesystem::path applicationsDir; // holds "Adobe Illustrator <version>/Plug-ins.localized/..."
-    std::filesystem::path settingsRoot;    // holds "Adobe Illustrator <version> Settings/"
+    std::filesystem::path
+        applicationsDir; // holds "Adobe Illustrator <version>/Plug-ins.localized/..."
+    std::filesystem::path settingsRoot; // holds "Adobe Illustrator <version> Settings/"
     HostVersion version = HostVersion::CS5;
+};
+
+// What the plug-ins' calls of the AI Undo Suite left behind.
+struct UndoRecord {
+    int calls = 0;
+    int32_t lastKind = 0;
 };
 
 class Host {
 public:
+    // Makes the settings folder (with its "Print Presets" file) when it does not exist yet.
+    // Throws std::logic_error when another Host is alive.
     explicit Host(HostOptions options);
+    // Shuts the application down first when it is still running.
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -46,29 +60,66 @@ public:
     // Suites offered through the basic suite. Each area of the host registers its own tables.
     void registerSuite(sdk::SuiteId id, const void* table);
     const SPBasicSuite* basicSuite() const;
+    // Acquisitions of the suite not yet released (0 for a suite never acquired).
+    int suiteAcquisitions(const char* name) const;
+    // Test seam of the block allocator: the n-th allocation from now (1 = the next) fails.
+    // 0 disarms it.
+    void failAllocationAt(int n);
+    // Blocks handed out by AllocateBlock and not yet freed.
+    std::size_t liveBlocks() const;
 
     // Plug-ins. A bundle is a folder "<name>.aip" with Contents/<name>.so and
     // Contents/Resources/resources.json. Tests may register an entry point linked into the
-    // test itself, with the bundle folder whose resources it uses.
+    // test itself, with the bundle folder whose resources it uses. loadBundle throws
+    // std::runtime_error naming the bundle when it has no library or no entry point.
     SPPluginRef loadBundle(const std::filesystem::path& bundleDir);
     SPPluginRef registerEntryPoint(PluginMainProc entry, const std::filesystem::path& bundleDir);
     void loadFiltersFolder();
     std::filesystem::path bundleDirOf(SPPluginRef plugin) const; // empty for an unknown plug-in
     bool knowsPlugin(SPPluginRef plugin) const;
+    std::vector<SPPluginRef> plugins() const; // in loading order
+    // The name the plug-in gave through the SP Plug-ins Suite (empty until it gives one).
+    std::string pluginName(SPPluginRef plugin) const;
 
     // The application's life: start-up of every loaded plug-in, the application-started and
-    // all-plug-ins-started notifiers; shut-down and unload.
+    // all-plug-ins-started notifiers; shut-down and unload. startup answers the first non-zero
+    // start-up code (the other plug-ins still start); shutdown the first non-zero shut-down or
+    // unload code.
     int32_t startup();
     int32_t shutdown();
+    bool running() const;
+
+    // Single messages, as the host sends them. Each carries the plug-in's globals slot, which
+    // the host keeps between messages even after an unload, so a stale object can be sent on.
+    // The answer is the entry point's; 'PARM' for an unknown plug-in.
+    ASErr sendMessage(SPPluginRef plugin, const char* caller, const char* selector);
+    ASErr unload(SPPluginRef plugin);
+    ASErr reload(SPPluginRef plugin);
+    ASErr notify(SPPluginRef plugin, AINotifierHandle notifier, const char* type);
+    ASErr chooseMenuItem(SPPluginRef plugin, AIMenuItemHandle item);
+    void* globalsOf(SPPluginRef plugin) const;
+
+    // What the AI Undo Suite was told.
+    const UndoRecord& undo() const;
 
     Alerts& alerts();
     MisuseLog& misuse();
+    Documents& documents();
+    Menus& menus();
+    Notifiers& notifiers();
+    Preferences& preferences();
     DialogManager& dialogs();
     User& user();
     DialogUser& dialogUser();
 
-private:
+    // For PluginCallScope and the notifier queue: how deep calls into plug-ins are nested now.
+    int pluginCallDepth() const;
+
+    // Internal state shared by the host's own areas; not for tests.
     struct State;
+    State& state();
+
+private:
     std::unique_ptr<State> mState;
 };
 

@@ -1,0 +1,90 @@
+// The simulated user outside dialogs: chooses menu items, makes, opens, switches and closes
+// documents, changes layers in the host's own layer list, and answers the folder chooser, the
+// save prompt and actions from answers queued beforehand. Changes made here are announced to
+// the plug-ins at once. Faults of the script (an unknown menu item, a layer of no open
+// document) throw std::invalid_argument with a message a person can read.
+#pragma once
+
+#include "sdk/Types.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class Host;
+struct Document;
+struct Layer;
+
+// One queued answer of the folder chooser or the save prompt: 0 with a path (possibly
+// empty), or a code such as 'STOP' for a cancel.
+struct PromptAnswer {
+    ASErr result = 0;
+    std::string path; // UTF-8
+};
+
+class User {
+public:
+    explicit User(Host& host);
+    ~User();
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+
+    // Chooses the item at the path of texts, e.g. {"Window", "Marigold"} or
+    // {"About Marigold", "Marigold..."}. Answers the plug-in's answer to "AI Go".
+    ASErr chooseMenuItem(const std::vector<std::string>& path);
+    template <typename... Parts> ASErr chooseMenuItem(std::string first, Parts... rest) {
+        return chooseMenuItem(std::vector<std::string>{std::move(first), std::string(rest)...});
+    }
+    bool menuItemChecked(const std::vector<std::string>& path) const;
+
+    // Documents. A new document gets the layers given, index 0 first, all visible.
+    Document& newDocument(const std::vector<std::string>& layerTitles,
+                          std::string name = std::string());
+    Document& newDocument(std::unique_ptr<Document> document);
+    Document& openDocument(const std::filesystem::path& file); // answers 'NIMP' by throwing
+    void switchTo(Document& document);
+    void close(Document& document);
+    Document& currentDocument() const; // throws when none is open
+
+    // Layers of the current document, found by their title (UTF-8).
+    Layer& layer(std::string_view title) const;
+    void toggleVisibility(Layer& layer);
+    void setVisible(Layer& layer, bool visible);
+    void setLocked(Layer& layer, bool locked);
+    void rename(Layer& layer, std::string_view title);
+    Layer& addLayer(std::string_view title, std::size_t index = 0);
+    void deleteLayer(Layer& layer);
+    void moveLayer(Layer& layer, std::size_t newIndex);
+
+    // Answers for prompts of the host, used in order. A prompt that finds none answers 'STOP'
+    // and is recorded in unansweredPrompts(), never answered by a guess.
+    void queueFolderChoice(std::string path);
+    void queueFolderAnswer(PromptAnswer answer);
+    void queueSavePath(std::string path); // for a save of a document that has no file yet
+    void queueSaveAnswer(PromptAnswer answer);
+    // The next play of `action` answers `result` instead of doing its work.
+    void queueActionAnswer(std::string action, ASErr result);
+
+    // For the host's suites.
+    PromptAnswer takeFolderAnswer(std::string_view prompt);
+    PromptAnswer takeSaveAnswer(std::string_view prompt);
+    bool takeActionAnswer(std::string_view action, ASErr* result);
+    const std::vector<std::string>& unansweredPrompts() const;
+    void clearUnansweredPrompts();
+
+private:
+    Host& mHost;
+    std::deque<PromptAnswer> mFolderAnswers;
+    std::deque<PromptAnswer> mSaveAnswers;
+    std::map<std::string, std::deque<ASErr>, std::less<>> mActionAnswers;
+    std::vector<std::string> mUnanswered;
+};
+
+} // namespace host

@@ -1,0 +1,2 @@
+# Sources of the dialog manager, added to the host library.
+set(HOST_ADM_SOURCES)

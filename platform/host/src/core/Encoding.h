@@ -1,0 +1,20 @@
+// Text conversions between the plug-in's UTF-16 and the host's 8-bit texts.
+#pragma once
+
+#include "sdk/Types.h"
+
+#include <string>
+#include <string_view>
+
+namespace host::encoding {
+
+// Invalid UTF-8 decodes to U+FFFD per bad byte.
+std::u16string fromUtf8(std::string_view text);
+// ISO 8859-1: every byte is the code point of the same value.
+std::u16string fromLatin1(std::string_view text);
+// Unpaired surrogates become U+FFFD.
+std::string toUtf8(std::u16string_view text);
+// Up to the terminating 0; empty for null.
+std::u16string fromUnits(const ASUnicode* units);
+
+} // namespace host::encoding

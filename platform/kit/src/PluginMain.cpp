@@ -1,0 +1,2 @@
+#include "kit/Plugin.h"
+#include "kit/Error.h"

@@ -1,0 +1,2 @@
+#include "macos/Files.h"
+#include "macos/MacTypes.h"

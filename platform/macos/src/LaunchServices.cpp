@@ -1,0 +1,1 @@
+#include "macos/LaunchServices.h"

@@ -1,1 +1,166 @@
 #include "macos/CoreFoundation.h"
+
+#include "CFObjects.h"
+#include "Utf16.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool isHexDigit(UniChar unit) {
+    return (unit >= '0' && unit <= '9') || (unit >= 'a' && unit <= 'f') ||
+           (unit >= 'A' && unit <= 'F');
+}
+
+// Printable ASCII without the characters a URL may never hold literally.
+bool isURLCharacter(UniChar unit) {
+    if (unit <= 0x20 || unit >= 0x7F) {
+        return false;
+    }
+    return std::strchr("\"<>\\^`{|}", static_cast<char>(unit)) == nullptr;
+}
+
+bool isWellFormedURL(const std::vector<UniChar>& units) {
+    if (units.empty()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (!isURLCharacter(units[i])) {
+            return false;
+        }
+        if (units[i] == '%' &&
+            (i + 2 >= units.size() || !isHexDigit(units[i + 1]) || !isHexDigit(units[i + 2]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+CFStringRef CFStringCreateWithCString(CFAllocatorRef, const char* text, CFStringEncoding encoding) {
+    if (text == nullptr) {
+        return nullptr;
+    }
+    const std::size_t byteCount = std::strlen(text);
+    std::vector<UniChar> units;
+    switch (encoding) {
+    case kCFStringEncodingUTF8:
+        if (!macos::decodeUtf8(text, byteCount, units)) {
+            return nullptr;
+        }
+        break;
+    case kCFStringEncodingASCII:
+    case kCFStringEncodingISOLatin1:
+        for (std::size_t i = 0; i < byteCount; ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (encoding == kCFStringEncodingASCII && byte >= 0x80) {
+                return nullptr;
+            }
+            units.push_back(byte);
+        }
+        break;
+    default:
+        return nullptr;
+    }
+    auto* string = new OpaqueCFString;
+    string->units = std::move(units);
+    return string;
+}
+
+CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar* units, CFIndex count) {
+    if (count < 0 || (count > 0 && units == nullptr)) {
+        return nullptr;
+    }
+    auto* string = new OpaqueCFString;
+    string->units.assign(units, units + count);
+    return string;
+}
+
+CFIndex CFStringGetLength(CFStringRef string) {
+    return string == nullptr ? 0 : static_cast<CFIndex>(string->units.size());
+}
+
+void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar* buffer) {
+    if (string == nullptr || buffer == nullptr || range.location < 0 || range.length <= 0) {
+        return;
+    }
+    const auto size = static_cast<CFIndex>(string->units.size());
+    for (CFIndex i = 0; i < range.length && range.location + i < size; ++i) {
+        buffer[i] = string->units[static_cast<std::size_t>(range.location + i)];
+    }
+}
+
+Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
+                           CFStringEncoding encoding) {
+    if (string == nullptr || buffer == nullptr || bufferSize <= 0) {
+        return false;
+    }
+    std::string text;
+    switch (encoding) {
+    case kCFStringEncodingUTF8:
+        if (!macos::encodeUtf8(string->units.data(), string->units.size(), text)) {
+            return false;
+        }
+        break;
+    case kCFStringEncodingASCII:
+    case kCFStringEncodingISOLatin1:
+        for (UniChar unit : string->units) {
+            if (unit >= (encoding == kCFStringEncodingASCII ? 0x80 : 0x100)) {
+                return false;
+            }
+            text += static_cast<char>(unit);
+        }
+        break;
+    default:
+        return false;
+    }
+    if (static_cast<CFIndex>(text.size()) >= bufferSize) {
+        return false;
+    }
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return true;
+}
+
+CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encoding) {
+    switch (encoding) {
+    case kCFStringEncodingUTF8:
+        return length * 3; // a surrogate pair takes 4 bytes for 2 units
+    case kCFStringEncodingASCII:
+    case kCFStringEncodingISOLatin1:
+        return length;
+    default:
+        return -1;
+    }
+}
+
+CFURLRef CFURLCreateWithString(CFAllocatorRef, CFStringRef string, CFURLRef base) {
+    if (string == nullptr || base != nullptr || !isWellFormedURL(string->units)) {
+        return nullptr;
+    }
+    auto* url = new OpaqueCFURL;
+    url->string = static_cast<CFStringRef>(CFRetain(string));
+    return url;
+}
+
+CFStringRef CFURLGetString(CFURLRef url) {
+    return url == nullptr ? nullptr : url->string;
+}
+
+CFTypeRef CFRetain(CFTypeRef object) {
+    if (object != nullptr) {
+        ++const_cast<macos::CFObject*>(static_cast<const macos::CFObject*>(object))->references;
+    }
+    return object;
+}
+
+void CFRelease(CFTypeRef object) {
+    if (object == nullptr) {
+        return;
+    }
+    auto* cf = const_cast<macos::CFObject*>(static_cast<const macos::CFObject*>(object));
+    if (--cf->references == 0) {
+        delete cf;
+    }
+}

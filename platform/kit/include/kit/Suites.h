@@ -6,6 +6,7 @@
 #include "sdk/ADMSuites.h"
 #include "sdk/AIApplicationSuites.h"
 #include "sdk/AIDocumentSuites.h"
+#include "sdk/ErrorCodes.h"
 #include "sdk/SPBasic.h"
 #include "sdk/SPSuites.h"
 

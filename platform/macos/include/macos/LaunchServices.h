@@ -7,10 +7,8 @@
 #include <functional>
 #include <string>
 
-enum {
-    kLSLaunchFailedErr = -10810,       // the handler could not be started
-    kLSApplicationNotFoundErr = -10814 // no handler program was found
-};
+constexpr OSStatus kLSLaunchFailedErr = -10810;        // the handler could not be started
+constexpr OSStatus kLSApplicationNotFoundErr = -10814; // no handler program was found
 
 // Opens `url` in the default browser. 0 once the handler has been started (its own success is
 // not awaited); paramErr for a NULL URL or one without a scheme ("http:", "mailto:"...), which is

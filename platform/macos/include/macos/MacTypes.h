@@ -21,17 +21,18 @@ typedef UInt32 UniCharCount;
 typedef UInt32 ByteCount;
 
 // Result codes. 0 is success; callers tell dupFNErr and eofErr apart from every other code.
-enum {
-    noErr = 0,
-    unimpErr = -4,       // the stand-in has no body for this request (an option, a mode)
-    ioErr = -36,         // any other file-system failure
-    bdNamErr = -37,      // a name the file system refuses: empty, ".", "..", invalid text, too long
-    eofErr = -39,        // a read reached the end of the file
-    fnfErr = -43,        // no object at that place
-    dupFNErr = -48,      // an object of that name already exists and replacing was not asked for
-    paramErr = -50,      // a missing or malformed argument
-    rfNumErr = -51,      // an unknown or closed fork reference
-    dirNFErr = -120,     // the destination is not a folder
-    notAFileErr = -1302, // a fork of a folder was asked for
-    errFSForkNotFound = -1409 // a fork other than the data fork was asked for
-};
+constexpr OSErr noErr = 0;
+constexpr OSErr unimpErr = -4; // the stand-in has no body for this request (an option, a mode)
+constexpr OSErr ioErr = -36;   // any other file-system failure
+// A name the file system refuses: empty, ".", "..", invalid text, too long.
+constexpr OSErr bdNamErr = -37;
+constexpr OSErr eofErr = -39; // a read reached the end of the file
+constexpr OSErr posErr = -40; // a read positioned before the start of the file
+constexpr OSErr fnfErr = -43; // no object at that place
+// An object of that name already exists and replacing it was not asked for.
+constexpr OSErr dupFNErr = -48;
+constexpr OSErr paramErr = -50;            // a missing or malformed argument
+constexpr OSErr rfNumErr = -51;            // an unknown or closed fork reference
+constexpr OSErr dirNFErr = -120;           // the destination is not a folder
+constexpr OSErr notAFileErr = -1302;       // a fork of a folder was asked for
+constexpr OSErr errFSForkNotFound = -1409; // a fork other than the data fork was asked for

@@ -1,0 +1,3 @@
+#include "app.h"
+
+App::App(int& argc, char** argv) : gui::Application(argc, argv) {}

@@ -1,0 +1,107 @@
+#include "window_failure.h"
+#include "window_file_not_found.h"
+#include "window_folder_not_found.h"
+#include "window_main.h"
+#include "window_no_version.h"
+#include "windows_success.h"
+
+#include "gui/application.h"
+#include "gui/errors.h"
+
+using gui::FolderItem;
+
+namespace {
+
+const QString kBundleName = QStringLiteral("Marigold.aip");
+const QString kApplicationPrefix = QStringLiteral("Adobe Illustrator ");
+const QString kApplicationCS51 = QStringLiteral("Adobe Illustrator CS5.1");
+const QString kPluginsFolder = QStringLiteral("Plug-ins.localized");
+const QString kFiltersFolder = QStringLiteral("Illustrator Filters.localized");
+const QString kVersionWithFallback = QStringLiteral("CS5");
+
+// The filters folder inside the named application folder. A missing step gives nothing, and any
+// use of nothing after it raises MissingObjectError.
+FolderItem filtersFolder(const QString& applicationName) {
+    return FolderItem::applicationsFolder()
+        .child(applicationName)
+        .child(kPluginsFolder)
+        .child(kFiltersFolder);
+}
+
+// "Not found" is the only answer a missing step can give; any other error belongs to the caller.
+bool filtersFolderExists(const QString& applicationName) {
+    FolderItem candidate;
+    try {
+        candidate = filtersFolder(applicationName);
+    } catch (const gui::MissingObjectError&) {
+        return false;
+    }
+    return !candidate.isNothing() && candidate.exists();
+}
+
+} // namespace
+
+void windowMain::buttonInstall_Action(QPushButton* /*button*/) {
+    bool usedFallback = false;
+    const FolderItem source = FolderItem::fromPath(kBundleName);
+
+    if (!checkRadios()) {
+        windowNoVersion::instance()->showNonModal();
+        return;
+    }
+    const QString version = getSelectedVersion();
+
+    if (source.isNothing() || !source.exists()) {
+        windowFileNotFound::instance()->showNonModal();
+        return;
+    }
+
+    bool found = bFolderExists(version);
+    if (QString::compare(version, kVersionWithFallback) == 0 && !found) {
+        found = bFolderExists51();
+        usedFallback = true;
+    }
+    if (!found) {
+        windowFolderNotFound::instance()->showNonModal();
+        return;
+    }
+
+    const FolderItem destination =
+        filtersFolder(usedFallback ? kApplicationCS51 : kApplicationPrefix + version)
+            .child(kBundleName);
+
+    // Success means this press copied the whole tree; a destination left by an earlier install
+    // proves nothing about this one.
+    if (CopyFolder(source, destination)) {
+        windowsSuccess::instance()->showNonModal();
+    } else {
+        windowFailure::instance()->showNonModal();
+    }
+}
+
+bool windowMain::bFolderExists(const QString& version) const {
+    return filtersFolderExists(kApplicationPrefix + version);
+}
+
+bool windowMain::bFolderExists51() const {
+    return filtersFolderExists(kApplicationCS51);
+}
+
+bool windowMain::CopyFolder(const FolderItem& source, const FolderItem& destination) {
+    if (!source.isFolder()) {
+        return false;
+    }
+    // Entries go into the folder made here; when it cannot be made they would land beside it.
+    if (!destination.createAsFolder()) {
+        return false;
+    }
+    bool copiedAll = true;
+    for (qint32 i = 1; i <= source.count(); ++i) {
+        const FolderItem entry = source.item(i);
+        const FolderItem target = FolderItem::fromPath(destination.absolutePath() + entry.name());
+        const bool copied = entry.isFolder() ? CopyFolder(entry, target) : entry.copyFileTo(target);
+        copiedAll = copiedAll && copied;
+        gui::Application::yield();
+    }
+    return copiedAll;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gui/folder_item.h"
+#include "gui/window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+// The main window: the choice of the Illustrator version and the install.
+class windowMain : public gui::Window {
+    Q_OBJECT
+
+public:
+    static windowMain* instance();
+
+    QLabel* Label1() const;
+    QRadioButton* radioCS3() const;
+    QRadioButton* radioCS4() const;
+    QRadioButton* radioCS5() const;
+    QPushButton* buttonInstall() const;
+    QPushButton* buttonCancel() const;
+    QLabel* Label2() const;
+
+    void buttonInstall_Action(QPushButton* button);
+    void buttonCancel_Action(QPushButton* button);
+
+    // Whether any version radio button is on.
+    bool checkRadios() const;
+
+    // "CS3", "CS4" or "CS5" for the radio button that is on, the empty text when none is. With
+    // more than one on, the last in that order wins.
+    QString getSelectedVersion() const;
+
+    // Whether the Illustrator filters folder of the version exists.
+    bool bFolderExists(const QString& version) const;
+
+    // Copies the source tree into the destination, depth first, letting the event loop run once
+    // per entry. Answers true only when the source is a folder and every folder and file of its
+    // tree was made or copied.
+    bool CopyFolder(const gui::FolderItem& source, const gui::FolderItem& destination);
+
+    // Whether the filters folder of "Adobe Illustrator CS5.1" exists.
+    bool bFolderExists51() const;
+};

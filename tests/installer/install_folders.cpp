@@ -1,0 +1,86 @@
+#include "install_folders.h"
+
+#include "gui/folder_item.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kApplicationsSetting = "APPLICATIONS_DIR";
+
+} // namespace
+
+InstallFolders::InstallFolders() : previousApplications_(qgetenv(kApplicationsSetting)) {
+    EXPECT_TRUE(root_.isValid());
+    QDir(root_.path()).mkdir(QStringLiteral("program"));
+    QDir(root_.path()).mkdir(QStringLiteral("Applications"));
+    gui::FolderItem::setProgramFolder(programFolder());
+    qputenv(kApplicationsSetting, QFile::encodeName(applications()));
+}
+
+InstallFolders::~InstallFolders() {
+    gui::FolderItem::setProgramFolder({});
+    if (previousApplications_.isNull()) {
+        qunsetenv(kApplicationsSetting);
+    } else {
+        qputenv(kApplicationsSetting, previousApplications_);
+    }
+}
+
+QString InstallFolders::programFolder() const {
+    return root_.filePath(QStringLiteral("program"));
+}
+
+QString InstallFolders::applications() const {
+    return root_.filePath(QStringLiteral("Applications"));
+}
+
+QString InstallFolders::bundle() const {
+    return programFolder() + QStringLiteral("/Marigold.aip");
+}
+
+QString InstallFolders::filtersOf(const QString& applicationName) {
+    return applicationName + QStringLiteral("/Plug-ins.localized/Illustrator Filters.localized");
+}
+
+void InstallFolders::installIllustrator(const QString& applicationName) const {
+    ASSERT_TRUE(QDir(applications()).mkpath(filtersOf(applicationName)));
+}
+
+void InstallFolders::writeTree(const QString& root, const QStringList& entries) {
+    for (const QString& entry : entries) {
+        const QString path = root + QLatin1Char('/') + entry;
+        if (entry.endsWith(QLatin1Char('/'))) {
+            ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path())) << path.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(entry.toUtf8());
+    }
+}
+
+QStringList InstallFolders::readTree(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = base.relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            entries.append(relative + QLatin1Char('/'));
+            continue;
+        }
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        entries.append(relative + QLatin1Char('=') + QString::fromUtf8(file.readAll()));
+    }
+    entries.sort();
+    return entries;
+}

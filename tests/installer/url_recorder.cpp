@@ -1,0 +1,25 @@
+#include "url_recorder.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+const char* const kSchemes[] = {"http", "https"};
+
+} // namespace
+
+UrlRecorder::UrlRecorder() {
+    for (const char* scheme : kSchemes) {
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+}
+
+UrlRecorder::~UrlRecorder() {
+    for (const char* scheme : kSchemes) {
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+}
+
+void UrlRecorder::open(const QUrl& address) {
+    opened.append(address);
+}

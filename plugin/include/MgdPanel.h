@@ -1,0 +1,121 @@
+// The floating panel: the one object that holds the state every panel feature shares, and
+// the procedures the host calls on the panel window, its items and its list.
+//
+// Its operations are defined in files named by concern (shell, layout, lookup, maker pages,
+// counting, enabling, history, list model, dragging, set operations, popup buttons, export,
+// print, notifiers). The dialog holders exchange data with it through the public fields.
+#pragma once
+
+#include "MgdPanelHistoryRecords.h"
+#include "MgdPanelListRecords.h"
+
+#include "kit/ADMWrappers.h"
+#include "kit/BaseADMDialog.h"
+#include "kit/FilePath.h"
+#include "kit/UnicodeString.h"
+#include "sdk/Types.h"
+
+#include <cstdint>
+
+class MgdPanel : public BaseADMDialog {
+public:
+    MgdPanel();
+    ~MgdPanel() override;
+    MgdPanel(const MgdPanel&) = delete;
+    MgdPanel& operator=(const MgdPanel&) = delete;
+
+    // Has the host make the panel window from the dialog resource and run Init inside the
+    // call; answers the window, null when the host made none.
+    ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+                        int32_t options) override;
+    ASErr Init() override;
+    void Draw(IADMDrawer drawer) override;
+    void Notify(IADMNotifier notifier) override;
+
+    // What the last Init answered (0 before the first). Init runs inside the host's window
+    // creation, which cannot carry its code back, so the plug-in object reads it here.
+    ASErr InitResult() const { return mInitResult; }
+
+    // Lays the window out for its current size.
+    void ResizePanel(IADMNotifier notifier);
+
+    // The panel of a window or of an item on it; throws ai::Error 'CANT' when the window's
+    // list item carries no panel.
+    static MgdPanel* GetThisPointer(ADMDialogRef dialog);
+    static MgdPanel* GetThisPointer(ADMItemRef item);
+
+    // Procedures the host calls directly. None lets an exception pass into the host.
+    static ASBoolean PanelTrackerProc(ADMDialogRef dialog, ADMTrackerRef tracker);
+    static void HelpIconNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void HeadLogoNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void HierLayerNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void HlstRootDrawProc(ADMListEntryRef entry, ADMDrawerRef drawer);
+    static ASBoolean HlstRootTrackerProc(ADMListEntryRef entry, ADMTrackerRef tracker);
+    static void NewButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void RenameButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void DeleteButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void UndoButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void RedoButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void ExportButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static void PrintButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static ASBoolean ExportButtonTrackerProc(ADMItemRef item, ADMTrackerRef tracker);
+    static ASBoolean PrintButtonTrackerProc(ADMItemRef item, ADMTrackerRef tracker);
+    static void PanelMenuNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+
+    // Handlers of the plug-in's notifiers; the plug-in object answers the host with what the
+    // notifier table gives.
+    ASErr DocumentChangedNotifier(AINotifierHandle notifier);
+    ASErr CurrentLayerNotifier(AINotifierHandle notifier);
+    ASErr LayerDeletionNotifier(AINotifierHandle notifier);
+    ASErr DocumentWritePreprocessNotifier(AINotifierHandle notifier);
+    ASErr LayerListChangedNotifier(AINotifierHandle notifier);
+    ASErr LayerSetNotifier(AINotifierHandle notifier);
+    ASErr LayerOptionsNotifier(AINotifierHandle notifier);
+
+    // Counting on the set list (item 11 of the panel); each answers 0 for an empty list.
+    static int32_t GetAllEntryCount(IADMItem listItem);
+    static int32_t GetSetLayerCount(IADMItem listItem);
+    static int32_t GetSelectedLayerCount(IADMItem listItem);
+    // flag 1: selected sets; flag 0: selected entries at every level.
+    static int32_t GetSelectedSetCount(IADMItem listItem, uint8_t flag);
+
+    // Enables the seven buttons and the panel menu's entries from the counts; any item of
+    // the panel names it. Answers the current-document request's error, else 0.
+    static ASErr SetButtonMenuEnabled(IADMItem item);
+
+    // Resets the scratch fields and frees the histories of documents no longer open.
+    void ClearVariable();
+
+    // Fields shared with the dialog holders and the panel's features.
+    AILayerHandle* mSetLayers = nullptr; // null-terminated, owned; allocated with ai::HostAlloc
+    ai::UnicodeString mSetName;
+    ai::UnicodeString mPrintPresetName;
+    int32_t mPrintCopies = 1;
+    AIDocumentHandle mCurDocument = nullptr;
+    int32_t mDocLayerCount = 0;
+    ADMPoint mPopupOrigin{0, 0};
+    ADMPoint mPopupMousePoint{0, 0};
+    uint8_t mPopupRestricted = 0; // written before each popup opens
+    int32_t mHostVersion = 13;
+    int32_t mPopupResult = 0;
+    int32_t mExportPopupResult = 0;
+    int32_t mEyeItemCount = 0;
+    int32_t mLayerItemCount = 0;
+    MgdPanelDocRecord mHistory[kMgdHistoryRecordCount];
+    ai::UnicodeString mCopySuffix;
+    ai::UnicodeString mMessage;
+    ai::FilePath mExportFolder;
+    ai::FilePath mExportSavedPath;
+    int32_t mExportColorModel = -1;
+    uint8_t mEventBusy = 0;
+    int32_t mExportCommand = 0;
+    int32_t mKeepSetIndex = -1;
+
+private:
+    ASErr SetUpWindow();
+    void SetUpButtons(ADMDialogRef dialog);
+    static int32_t HostVersionFromPreferencesFolder();
+    static void FreeDocRecord(MgdPanelDocRecord& record);
+
+    ASErr mInitResult = 0;
+};

@@ -1,0 +1,36 @@
+#include "MgdAboutDialog.h"
+
+#include "MgdMakerPages.h"
+
+#include "kit/Suites.h"
+#include "kit/UnicodeString.h"
+#include "sdk/ErrorCodes.h"
+
+namespace {
+constexpr int32_t kVersionTextItem = 2;
+constexpr int32_t kWebSiteLinkItem = 3;
+constexpr const char* kVersionText = "Marigold Plugin Ver. 1.04";
+} // namespace
+
+ASErr MgdAboutDialog::Init() {
+    const ASErr error = BaseADMDialog::Init();
+    if (error != kNoErr) {
+        return error;
+    }
+    const ai::UnicodeString version(kVersionText);
+    sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kVersionTextItem), version.as_ASUnicode());
+    sADMItem->SetNotifyProc(sADMDialog->GetItem(fDialogRef, kWebSiteLinkItem),
+                            &MgdAboutDialog::TxtUrlNotifyProc);
+    return kNoErr;
+}
+
+void MgdAboutDialog::TxtUrlNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
+    try {
+        sADMItem->DefaultNotify(item, notifier);
+        if (sADMNotifier->IsNotifierType(notifier, kADMUserChangedNotifier)) {
+            MgdOpenMakerPage(MgdMakerPage::WebSite);
+        }
+    } catch (...) {
+        // Nothing may pass into the host; the click simply opens nothing.
+    }
+}

@@ -1,0 +1,24 @@
+// Export of sets: the Export button and the write notifier that marks an export copy. The
+// export itself is not built yet.
+#include "MgdPanel.h"
+
+#include "MgdCommandMenuId.h"
+#include "MgdProcedureGuard.h"
+
+#include "sdk/ErrorCodes.h"
+
+void MgdPanel::ExportButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
+    try {
+        MgdUserChangedWithDocument(item, notifier);
+    } catch (...) {
+        // Nothing may pass into the host.
+    }
+}
+
+// Every save the host announces comes here; only a save made by an export concerns the panel.
+ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
+    if (mExportCommand < kMenuExportSelectedSets || mExportCommand > kMenuExportEachSetLinks) {
+        return kNoErr;
+    }
+    return kNotImplementedErr;
+}

@@ -1,0 +1,12 @@
+// Print of sets: the Print button. Printing itself is not built yet.
+#include "MgdPanel.h"
+
+#include "MgdProcedureGuard.h"
+
+void MgdPanel::PrintButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
+    try {
+        MgdUserChangedWithDocument(item, notifier);
+    } catch (...) {
+        // Nothing may pass into the host.
+    }
+}

@@ -1,0 +1,13 @@
+#include "MgdSetEdit.h"
+
+void MgdSetEdit::SetDialogPreferences(MgdPanel* panel) {
+    if (panel != nullptr) {
+        mPanel = panel;
+    }
+}
+
+// The dialog is not built yet: nothing runs, the panel's name and layers stay, and no item
+// closed the dialog.
+int32_t MgdSetEdit::DoModalPrefs() {
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "MgdSetNew.h"
+
+void MgdSetNew::SetDialogPreferences(MgdPanel* panel) {
+    if (panel != nullptr) {
+        mPanel = panel;
+    }
+}
+
+// The dialog is not built yet: nothing runs, the panel's name and layers stay, and no item
+// closed the dialog.
+int32_t MgdSetNew::DoModalPrefs() {
+    return 0;
+}

@@ -1,0 +1,12 @@
+#include "MgdWeb.h"
+
+#include "MgdPlugin.h"
+#include "MgdResourceIds.h"
+
+int32_t MgdWeb::DoModalPrefs() {
+    MgdPlugin* plugin = MgdThePlugin();
+    if (plugin == nullptr) {
+        return 0;
+    }
+    return mDialog.Modal(plugin->GetPluginRef(), "Web Access Confirmation", kMgdWebDialogID, 0, 0);
+}

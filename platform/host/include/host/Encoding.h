@@ -1,4 +1,5 @@
-// Text conversions between the plug-in's UTF-16 and the host's 8-bit texts.
+// Text conversions between the plug-in's UTF-16 and the host's 8-bit texts, for the host and
+// for tests and hostsim that show or build texts.
 #pragma once
 
 #include "sdk/Types.h"

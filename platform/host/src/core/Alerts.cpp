@@ -1,6 +1,6 @@
 #include "host/Alerts.h"
 
-#include "core/Encoding.h"
+#include "host/Encoding.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/Encoding.h"
+#include "host/Encoding.h"
 
 namespace host::encoding {
 

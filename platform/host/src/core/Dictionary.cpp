@@ -1,0 +1,182 @@
+// Document dictionaries and the AI Dictionary Suite over them.
+#include "core/HostState.h"
+#include "host/Documents.h"
+#include "sdk/AIDocumentSuites.h"
+
+#include <cstring>
+
+namespace host {
+
+bool Dictionary::has(std::string_view key) const {
+    return mEntries.find(key) != mEntries.end();
+}
+
+const Dictionary::Value* Dictionary::find(std::string_view key) const {
+    const auto found = mEntries.find(key);
+    return found != mEntries.end() ? &found->second : nullptr;
+}
+
+void Dictionary::set(std::string key, Value value) {
+    mEntries.insert_or_assign(std::move(key), std::move(value));
+}
+
+void Dictionary::erase(std::string_view key) {
+    const auto found = mEntries.find(key);
+    if (found != mEntries.end()) {
+        mEntries.erase(found);
+    }
+}
+
+namespace {
+
+ASErr refuse(const char* operation, const std::string& what) {
+    if (Host::State* state = liveState()) {
+        state->misuse.record(operation, what);
+    }
+    return kBadParameterErr;
+}
+
+// The dictionary a reference stands for and the key's name; null when either is unknown (the
+// misuse is recorded).
+Dictionary* resolve(AIDictionaryRef ref, AIDictKey key, const char* operation, std::string* name) {
+    Host* host = Host::current();
+    if (host == nullptr) {
+        return nullptr;
+    }
+    auto& state = host->state();
+    const auto held = state.dictionaryRefs.find(serialOf(ref));
+    if (held == state.dictionaryRefs.end()) {
+        refuse(operation, "unknown or released dictionary reference");
+        return nullptr;
+    }
+    Document* document = host->documents().find(held->second);
+    if (document == nullptr) {
+        refuse(operation, "the dictionary's document is closed");
+        return nullptr;
+    }
+    const auto keyName = state.dictKeyNames.find(serialOf(key));
+    if (keyName == state.dictKeyNames.end()) {
+        refuse(operation, "unknown dictionary key");
+        return nullptr;
+    }
+    *name = keyName->second;
+    return &document->dictionary;
+}
+
+AIDictKey keyOf(const char* name) {
+    Host::State* state = liveState();
+    if (state == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    const auto found = state->dictKeys.find(std::string_view(name));
+    if (found != state->dictKeys.end()) {
+        return makeHandle<AIDictKey>(found->second);
+    }
+    const uintptr_t serial = state->newSerial();
+    state->dictKeys.emplace(name, serial);
+    state->dictKeyNames.emplace(serial, name);
+    return makeHandle<AIDictKey>(serial);
+}
+
+ASBoolean isKnown(AIDictionaryRef ref, AIDictKey key) {
+    std::string name;
+    Dictionary* dictionary = resolve(ref, key, "AIDictionarySuite.IsKnown", &name);
+    return dictionary != nullptr && dictionary->has(name) ? 1 : 0;
+}
+
+ASErr deleteEntry(AIDictionaryRef ref, AIDictKey key) {
+    std::string name;
+    Dictionary* dictionary = resolve(ref, key, "AIDictionarySuite.DeleteEntry", &name);
+    if (dictionary == nullptr) {
+        return kBadParameterErr;
+    }
+    dictionary->erase(name);
+    return kNoErr;
+}
+
+ASErr getIntegerEntry(AIDictionaryRef ref, AIDictKey key, int32_t* value) {
+    std::string name;
+    Dictionary* dictionary = resolve(ref, key, "AIDictionarySuite.GetIntegerEntry", &name);
+    if (dictionary == nullptr || value == nullptr) {
+        return kBadParameterErr;
+    }
+    const Dictionary::Value* entry = dictionary->find(name);
+    if (entry == nullptr) {
+        return kNotFoundErr;
+    }
+    if (!std::holds_alternative<int32_t>(*entry)) {
+        return refuse("AIDictionarySuite.GetIntegerEntry", "\"" + name + "\" is not an integer");
+    }
+    *value = std::get<int32_t>(*entry);
+    return kNoErr;
+}
+
+ASErr setIntegerEntry(AIDictionaryRef ref, AIDictKey key, int32_t value) {
+    std::string name;
+    Dictionary* dictionary = resolve(ref, key, "AIDictionarySuite.SetIntegerEntry", &name);
+    if (dictionary == nullptr) {
+        return kBadParameterErr;
+    }
+    dictionary->set(name, value);
+    return kNoErr;
+}
+
+ASErr getBinaryEntry(AIDictionaryRef ref, AIDictKey key, void* buffer, int32_t* size) {
+    std::string name;
+    Dictionary* dictionary = resolve(ref, key, "AIDictionarySuite.GetBinaryEntry", &name);
+    if (dictionary == nullptr || size == nullptr || *size < 0 || (buffer == nullptr && *size > 0)) {
+        return kBadParameterErr;
+    }
+    const Dictionary::Value* entry = dictionary->find(name);
+    if (entry == nullptr) {
+        return kNotFoundErr;
+    }
+    if (!std::holds_alternative<Dictionary::Bytes>(*entry)) {
+        return refuse("AIDictionarySuite.GetBinaryEntry", "\"" + name + "\" is not a byte block");
+    }
+    const auto& bytes = std::get<Dictionary::Bytes>(*entry);
+    const bool fits = bytes.size() <= static_cast<std::size_t>(*size);
+    *size = static_cast<int32_t>(bytes.size());
+    if (!fits) {
+        return kBadParameterErr;
+    }
+    if (!bytes.empty()) {
+        std::memcpy(buffer, bytes.data(), bytes.size());
+    }
+    return kNoErr;
+}
+
+ASErr setBinaryEntry(AIDictionaryRef ref, AIDictKey key, const void* data, int32_t size) {
+    std::string name;
+    Dictionary* dictionary = resolve(ref, key, "AIDictionarySuite.SetBinaryEntry", &name);
+    if (dictionary == nullptr || size < 0 || (data == nullptr && size > 0)) {
+        return kBadParameterErr;
+    }
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    dictionary->set(name, Dictionary::Bytes(bytes, bytes + size));
+    return kNoErr;
+}
+
+ASErr release(AIDictionaryRef ref) {
+    Host::State* state = liveState();
+    if (state == nullptr) {
+        return kBadParameterErr;
+    }
+    if (state->dictionaryRefs.erase(serialOf(ref)) == 0) {
+        return refuse("AIDictionarySuite.Release",
+                      "unknown or already released dictionary reference");
+    }
+    return kNoErr;
+}
+
+const AIDictionarySuite kDictionary{keyOf,           isKnown,         deleteEntry,
+                                    getIntegerEntry, setIntegerEntry, getBinaryEntry,
+                                    setBinaryEntry,  release};
+
+} // namespace
+
+void registerDictionarySuite(Host& host) {
+    host.registerSuite(sdk::kAIDictionarySuite, &kDictionary);
+}
+
+} // namespace host

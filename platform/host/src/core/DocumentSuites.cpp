@@ -1,0 +1,159 @@
+// AI Document List and AI Document: the open documents and the current one.
+#include "core/HostState.h"
+#include "host/Documents.h"
+#include "sdk/AIDocumentSuites.h"
+
+namespace host {
+
+namespace {
+
+ASErr refuse(const char* operation, const std::string& what) {
+    if (Host::State* state = liveState()) {
+        state->misuse.record(operation, what);
+    }
+    return kBadParameterErr;
+}
+
+// --- AI Document List ---------------------------------------------------------------------
+
+ASErr count(int32_t* result) {
+    Host* host = Host::current();
+    if (host == nullptr || result == nullptr) {
+        return kBadParameterErr;
+    }
+    *result = static_cast<int32_t>(host->documents().count());
+    return kNoErr;
+}
+
+ASErr getNthDocument(AIDocumentHandle* document, int32_t n) {
+    Host* host = Host::current();
+    if (host == nullptr || document == nullptr) {
+        return kBadParameterErr;
+    }
+    const Document* found = n < 0 ? nullptr : host->documents().at(static_cast<std::size_t>(n));
+    if (found == nullptr) {
+        return refuse("AIDocumentListSuite.GetNthDocument",
+                      "index " + std::to_string(n) + " names no open document");
+    }
+    *document = found->handle;
+    return kNoErr;
+}
+
+ASErr open(const char* /*path*/, int32_t /*colorModel*/, int32_t, int32_t,
+           AIDocumentHandle* /*document*/) {
+    return kNotImplementedErr;
+}
+
+ASErr save(AIDocumentHandle /*document*/) {
+    return kNotImplementedErr;
+}
+
+ASErr close(AIDocumentHandle document) {
+    Host* host = Host::current();
+    if (host == nullptr) {
+        return kBadParameterErr;
+    }
+    Document* found = host->documents().find(document);
+    if (found == nullptr) {
+        return refuse("AIDocumentListSuite.Close", "unknown document");
+    }
+    host->documents().close(*found);
+    return kNoErr;
+}
+
+// --- AI Document --------------------------------------------------------------------------
+
+Document* currentOrRefuse(Host* host, const char* operation) {
+    if (host == nullptr) {
+        return nullptr;
+    }
+    Document* document = host->documents().current();
+    if (document == nullptr) {
+        refuse(operation, "no document is open");
+    }
+    return document;
+}
+
+ASErr getDocument(AIDocumentHandle* document) {
+    Host* host = Host::current();
+    if (document == nullptr) {
+        return kBadParameterErr;
+    }
+    Document* current = host != nullptr ? host->documents().current() : nullptr;
+    if (current == nullptr) {
+        // Asking is how a plug-in learns that no document is open: not a misuse.
+        return kBadParameterErr;
+    }
+    *document = current->handle;
+    return kNoErr;
+}
+
+ASErr getDocumentFilePath(const char** path) {
+    Host* host = Host::current();
+    if (path == nullptr) {
+        return kBadParameterErr;
+    }
+    if (currentOrRefuse(host, "AIDocumentSuite.GetDocumentFilePath") == nullptr) {
+        return kBadParameterErr;
+    }
+    *path = host->state().keepText("GetDocumentFilePath", host->documents().reportedFilePath());
+    return kNoErr;
+}
+
+ASErr getDictionary(AIDictionaryRef* dictionary) {
+    Host* host = Host::current();
+    if (dictionary == nullptr) {
+        return kBadParameterErr;
+    }
+    Document* current = currentOrRefuse(host, "AIDocumentSuite.GetDictionary");
+    if (current == nullptr) {
+        return kBadParameterErr;
+    }
+    const uintptr_t serial = host->state().newSerial();
+    host->state().dictionaryRefs.emplace(serial, current->handle);
+    *dictionary = makeHandle<AIDictionaryRef>(serial);
+    return kNoErr;
+}
+
+ASErr getDocumentColorModel(int16_t* colorModel) {
+    Host* host = Host::current();
+    if (colorModel == nullptr) {
+        return kBadParameterErr;
+    }
+    Document* current = currentOrRefuse(host, "AIDocumentSuite.GetDocumentColorModel");
+    if (current == nullptr) {
+        return kBadParameterErr;
+    }
+    *colorModel = current->colorModel;
+    return kNoErr;
+}
+
+ASErr getDocumentFileFormat(AIFileFormatHandle* format) {
+    if (format == nullptr) {
+        return kBadParameterErr;
+    }
+    return refuse("AIDocumentSuite.GetDocumentFileFormat", "no document is being written");
+}
+
+ASErr setDocumentModified(ASBoolean modified) {
+    Host* host = Host::current();
+    Document* current = currentOrRefuse(host, "AIDocumentSuite.SetDocumentModified");
+    if (current == nullptr) {
+        return kBadParameterErr;
+    }
+    current->modified = modified != 0;
+    return kNoErr;
+}
+
+const AIDocumentListSuite kDocumentList{count, getNthDocument, open, save, close};
+const AIDocumentSuite kDocument{getDocument,           getDocumentFilePath,   getDictionary,
+                                getDocumentColorModel, getDocumentFileFormat, setDocumentModified};
+
+} // namespace
+
+void registerDocumentSuites(Host& host) {
+    host.registerSuite(sdk::kAIDocumentListSuite, &kDocumentList);
+    host.registerSuite(sdk::kAIDocumentSuite, &kDocument);
+}
+
+} // namespace host

@@ -1,0 +1,266 @@
+#include "host/Documents.h"
+
+#include "core/HostState.h"
+#include "host/Encoding.h"
+#include "host/Notifiers.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace host {
+
+std::string Layer::titleUtf8() const {
+    return encoding::toUtf8(title);
+}
+
+Layer* Document::findLayer(std::string_view titleUtf8) const {
+    for (const auto& layer : layers) {
+        if (layer->titleUtf8() == titleUtf8) {
+            return layer.get();
+        }
+    }
+    return nullptr;
+}
+
+int Document::indexOf(const Layer& layer) const {
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].get() == &layer) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+struct Documents::Impl {
+    Host& host;
+    std::vector<std::unique_ptr<Document>> documents;
+    Document* current = nullptr;
+    int untitled = 0;
+
+    void giveArtHandles(std::vector<std::unique_ptr<Art>>& art) {
+        for (auto& item : art) {
+            if (item->handle == nullptr) {
+                item->handle = makeHandle<AIArtHandle>(host.state().newSerial());
+            }
+            giveArtHandles(item->children);
+        }
+    }
+    static Art* findArtIn(const std::vector<std::unique_ptr<Art>>& art, AIArtHandle handle) {
+        for (const auto& item : art) {
+            if (item->handle == handle) {
+                return item.get();
+            }
+            if (Art* found = findArtIn(item->children, handle)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    Document& owning(const Layer& layer) {
+        for (const auto& document : documents) {
+            if (document->indexOf(layer) >= 0) {
+                return *document;
+            }
+        }
+        throw std::invalid_argument("the layer \"" + layer.titleUtf8() +
+                                    "\" is in no open document");
+    }
+    void announceSwitch() { host.notifiers().send(sdk::kAILayerListChangedNotifier); }
+};
+
+Documents::Documents(Host& host) : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, 0})) {}
+Documents::~Documents() = default;
+
+std::size_t Documents::count() const {
+    return mImpl->documents.size();
+}
+
+Document* Documents::at(std::size_t index) const {
+    return index < mImpl->documents.size() ? mImpl->documents[index].get() : nullptr;
+}
+
+Document* Documents::current() const {
+    return mImpl->current;
+}
+
+Document* Documents::find(AIDocumentHandle handle) const {
+    for (const auto& document : mImpl->documents) {
+        if (document->handle == handle) {
+            return document.get();
+        }
+    }
+    return nullptr;
+}
+
+Document* Documents::findByName(std::string_view name) const {
+    for (const auto& document : mImpl->documents) {
+        if (document->name == name) {
+            return document.get();
+        }
+    }
+    return nullptr;
+}
+
+Layer* Documents::findLayer(AILayerHandle handle) const {
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    for (const auto& document : mImpl->documents) {
+        for (const auto& layer : document->layers) {
+            if (layer->handle == handle) {
+                return layer.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+Art* Documents::findArt(AIArtHandle handle) const {
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    for (const auto& document : mImpl->documents) {
+        for (const auto& layer : document->layers) {
+            if (Art* found = Impl::findArtIn(layer->art, handle)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Document* Documents::documentOf(const Layer& layer) const {
+    for (const auto& document : mImpl->documents) {
+        if (document->indexOf(layer) >= 0) {
+            return document.get();
+        }
+    }
+    return nullptr;
+}
+
+Document& Documents::add(std::unique_ptr<Document> document) {
+    if (!document) {
+        throw std::invalid_argument("no document to add");
+    }
+    auto& state = mImpl->host.state();
+    document->handle = makeHandle<AIDocumentHandle>(state.newSerial());
+    if (document->name.empty()) {
+        document->name = nextUntitledName();
+    }
+    for (auto& layer : document->layers) {
+        layer->handle = makeHandle<AILayerHandle>(state.newSerial());
+        mImpl->giveArtHandles(layer->art);
+    }
+    mImpl->documents.push_back(std::move(document));
+    Document& added = *mImpl->documents.back();
+    mImpl->current = &added;
+    mImpl->host.notifiers().send(sdk::kAIDocumentOpenedNotifier);
+    mImpl->announceSwitch();
+    return added;
+}
+
+void Documents::makeCurrent(Document& document) {
+    if (find(document.handle) != &document) {
+        throw std::invalid_argument("the document \"" + document.name + "\" is not open");
+    }
+    mImpl->current = &document;
+    mImpl->announceSwitch();
+}
+
+void Documents::close(Document& document) {
+    auto& list = mImpl->documents;
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [&](const auto& open) { return open.get() == &document; });
+    if (at == list.end()) {
+        throw std::invalid_argument("the document \"" + document.name + "\" is not open");
+    }
+    mImpl->host.notifiers().send(sdk::kAIDocumentAboutToCloseNotifier);
+    // The notifier may have closed documents itself; look again.
+    const auto still = std::find_if(list.begin(), list.end(),
+                                    [&](const auto& open) { return open.get() == &document; });
+    if (still == list.end()) {
+        return;
+    }
+    const bool wasCurrent = mImpl->current == &document;
+    const auto next = list.erase(still);
+    if (wasCurrent) {
+        if (next != list.end()) {
+            mImpl->current = next->get();
+        } else {
+            mImpl->current = list.empty() ? nullptr : list.back().get();
+        }
+    }
+    mImpl->announceSwitch();
+}
+
+void Documents::closeAll() {
+    while (!mImpl->documents.empty()) {
+        close(*mImpl->documents.back());
+    }
+}
+
+std::string Documents::nextUntitledName() {
+    return "Untitled-" + std::to_string(++mImpl->untitled);
+}
+
+void Documents::setVisible(Layer& layer, bool visible) {
+    mImpl->owning(layer);
+    layer.visible = visible;
+    mImpl->host.notifiers().announceLayerChange(sdk::kAILayerOptionsNotifier);
+}
+
+void Documents::setEditable(Layer& layer, bool editable) {
+    mImpl->owning(layer);
+    layer.editable = editable;
+    mImpl->host.notifiers().announceLayerChange(sdk::kAILayerOptionsNotifier);
+}
+
+void Documents::setTitle(Layer& layer, std::u16string title) {
+    mImpl->owning(layer);
+    layer.title = std::move(title);
+    mImpl->host.notifiers().announceLayerChange(sdk::kAILayerOptionsNotifier);
+}
+
+Layer& Documents::addLayer(Document& document, std::u16string title, std::size_t index) {
+    if (find(document.handle) != &document) {
+        throw std::invalid_argument("the document \"" + document.name + "\" is not open");
+    }
+    auto layer = std::make_unique<Layer>();
+    layer->title = std::move(title);
+    layer->handle = makeHandle<AILayerHandle>(mImpl->host.state().newSerial());
+    index = std::min(index, document.layers.size());
+    Layer& added = *layer;
+    document.layers.insert(document.layers.begin() + static_cast<std::ptrdiff_t>(index),
+                           std::move(layer));
+    mImpl->host.notifiers().announceLayerChange(sdk::kAILayerSetNotifier);
+    return added;
+}
+
+void Documents::deleteLayer(Layer& layer) {
+    Document& document = mImpl->owning(layer);
+    const auto index = static_cast<std::size_t>(document.indexOf(layer));
+    document.layers.erase(document.layers.begin() + static_cast<std::ptrdiff_t>(index));
+    mImpl->host.notifiers().announceLayerChange(sdk::kAILayerDeletionNotifier);
+    mImpl->host.notifiers().announceLayerChange(sdk::kAILayerSetNotifier);
+}
+
+void Documents::moveLayer(Layer& layer, std::size_t newIndex) {
+    Document& document = mImpl->owning(layer);
+    const auto index = static_cast<std::size_t>(document.indexOf(layer));
+    auto moving = std::move(document.layers[index]);
+    document.layers.erase(document.layers.begin() + static_cast<std::ptrdiff_t>(index));
+    newIndex = std::min(newIndex, document.layers.size());
+    document.layers.insert(document.layers.begin() + static_cast<std::ptrdiff_t>(newIndex),
+                           std::move(moving));
+    mImpl->host.notifiers().announceLayerChange(sdk::kAILayerSetNotifier);
+}
+
+void Documents::giveHandles(Layer& layer) {
+    mImpl->giveArtHandles(layer.art);
+}
+
+std::string Documents::reportedFilePath() const {
+    return mImpl->current != nullptr ? mImpl->current->filePath : std::string();
+}
+
+} // namespace host

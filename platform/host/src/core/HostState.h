@@ -1,0 +1,108 @@
+// The state behind Host, shared by the host's own areas (suites, loading, documents).
+#pragma once
+
+#include "host/Alerts.h"
+#include "host/Host.h"
+#include "sdk/ErrorCodes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+struct PluginRecord {
+    SPPluginRef ref = nullptr;
+    std::filesystem::path bundleDir;
+    std::string bundlePath;  // UTF-8, ends with "/"
+    void* library = nullptr; // dlopen handle, null for an entry point linked into a test
+    PluginMainProc entry = nullptr;
+    void* globals = nullptr;
+    std::string name;
+    bool started = false;
+    bool unloaded = false;
+
+    PluginRecord() = default;
+    PluginRecord(const PluginRecord&) = delete;
+    PluginRecord& operator=(const PluginRecord&) = delete;
+    ~PluginRecord(); // closes the library
+};
+
+// Opaque handles are serial numbers, never addresses, so a handle is never reused within a run
+// even when the memory of a deleted object is.
+template <typename Handle> Handle makeHandle(uintptr_t serial) {
+    return reinterpret_cast<Handle>(serial);
+}
+template <typename Handle> uintptr_t serialOf(Handle handle) {
+    return reinterpret_cast<uintptr_t>(handle);
+}
+
+struct Host::State {
+    // Declared first so that plug-in libraries are closed last, after every other area that
+    // may still hold a pointer into them.
+    std::vector<std::unique_ptr<PluginRecord>> plugins;
+
+    HostOptions options;
+    Alerts alerts;
+    MisuseLog misuse;
+    uintptr_t nextSerial = 0x1000;
+
+    // Basic suite.
+    SPBasicSuite basic{};
+    std::map<std::pair<std::string, int32_t>, const void*> suites;
+    std::map<std::pair<std::string, int32_t>, int> acquisitions;
+    std::unordered_set<void*> blocks;
+    int allocationsUntilFailure = 0;
+
+    bool running = false;
+    int callDepth = 0;
+    UndoRecord undo;
+
+    // Dictionary keys live for the run; references handed out are counted per document.
+    std::map<std::string, uintptr_t, std::less<>> dictKeys;
+    std::map<uintptr_t, std::string> dictKeyNames;
+    std::map<uintptr_t, AIDocumentHandle> dictionaryRefs;
+
+    // Host-owned texts handed out by suites, valid until the same operation runs again.
+    std::map<std::string, std::string> outTexts;
+    std::map<std::string, std::u16string> outUnits;
+
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<Menus> menus;
+    std::unique_ptr<Notifiers> notifiers;
+    std::unique_ptr<Documents> documents;
+    std::unique_ptr<User> user;
+    std::shared_ptr<DialogManager> dialogs;
+    std::shared_ptr<DialogUser> dialogUser;
+
+    uintptr_t newSerial() { return nextSerial++; }
+    PluginRecord* plugin(SPPluginRef ref) const;
+    // Keeps `text` until the operation `slot` hands out another; returns its C string.
+    const char* keepText(const std::string& slot, std::string text);
+    const ASUnicode* keepUnits(const std::string& slot, std::u16string units);
+};
+
+// The live host's state, or null when no host is alive.
+Host::State* liveState();
+
+// Each area registers its suite tables with the host.
+void registerBasicSuite(Host& host);
+void registerPluginSuites(Host& host);
+void registerNotifierSuite(Host& host);
+void registerMenuSuite(Host& host);
+void registerServiceSuites(Host& host);
+void registerDocumentSuites(Host& host);
+void registerDictionarySuite(Host& host);
+void registerLayerSuite(Host& host);
+void registerArtSuites(Host& host);
+void registerActionSuites(Host& host);
+// Makes the dialog manager this host owns and lets it register its suites.
+void attachDialogManager(Host& host);
+
+} // namespace host

@@ -1,0 +1,180 @@
+#include "host/User.h"
+
+#include "host/Documents.h"
+#include "host/Encoding.h"
+#include "host/Host.h"
+#include "host/Menus.h"
+#include "sdk/ErrorCodes.h"
+
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+std::string joined(const std::vector<std::string>& path) {
+    std::string text;
+    for (const auto& part : path) {
+        text += (text.empty() ? "" : "/") + part;
+    }
+    return text;
+}
+} // namespace
+
+User::User(Host& host) : mHost(host) {}
+User::~User() = default;
+
+ASErr User::chooseMenuItem(const std::vector<std::string>& path) {
+    MenuItem* item = mHost.menus().find(path);
+    if (item == nullptr) {
+        throw std::invalid_argument("no menu item " + joined(path));
+    }
+    if (!item->submenu.empty()) {
+        throw std::invalid_argument("the menu item " + joined(path) +
+                                    " opens a submenu; choose an item in it");
+    }
+    if (item->plugin == nullptr) {
+        return kNoErr;
+    }
+    return mHost.chooseMenuItem(item->plugin, item->handle);
+}
+
+bool User::menuItemChecked(const std::vector<std::string>& path) const {
+    const MenuItem* item = mHost.menus().find(path);
+    if (item == nullptr) {
+        throw std::invalid_argument("no menu item " + joined(path));
+    }
+    return item->checked;
+}
+
+Document& User::newDocument(const std::vector<std::string>& layerTitles, std::string name) {
+    auto document = std::make_unique<Document>();
+    document->name = std::move(name);
+    for (const auto& title : layerTitles) {
+        auto layer = std::make_unique<Layer>();
+        layer->title = encoding::fromUtf8(title);
+        document->layers.push_back(std::move(layer));
+    }
+    return newDocument(std::move(document));
+}
+
+Document& User::newDocument(std::unique_ptr<Document> document) {
+    return mHost.documents().add(std::move(document));
+}
+
+Document& User::openDocument(const std::filesystem::path& file) {
+    throw std::runtime_error("opening document files is not implemented yet: " + file.string());
+}
+
+void User::switchTo(Document& document) {
+    mHost.documents().makeCurrent(document);
+}
+
+void User::close(Document& document) {
+    mHost.documents().close(document);
+}
+
+Document& User::currentDocument() const {
+    Document* current = mHost.documents().current();
+    if (current == nullptr) {
+        throw std::invalid_argument("no document is open");
+    }
+    return *current;
+}
+
+Layer& User::layer(std::string_view title) const {
+    Layer* found = currentDocument().findLayer(title);
+    if (found == nullptr) {
+        throw std::invalid_argument("the current document has no layer \"" + std::string(title) +
+                                    "\"");
+    }
+    return *found;
+}
+
+void User::toggleVisibility(Layer& layer) {
+    mHost.documents().setVisible(layer, !layer.visible);
+}
+
+void User::setVisible(Layer& layer, bool visible) {
+    mHost.documents().setVisible(layer, visible);
+}
+
+void User::setLocked(Layer& layer, bool locked) {
+    mHost.documents().setEditable(layer, !locked);
+}
+
+void User::rename(Layer& layer, std::string_view title) {
+    mHost.documents().setTitle(layer, encoding::fromUtf8(title));
+}
+
+Layer& User::addLayer(std::string_view title, std::size_t index) {
+    return mHost.documents().addLayer(currentDocument(), encoding::fromUtf8(title), index);
+}
+
+void User::deleteLayer(Layer& layer) {
+    mHost.documents().deleteLayer(layer);
+}
+
+void User::moveLayer(Layer& layer, std::size_t newIndex) {
+    mHost.documents().moveLayer(layer, newIndex);
+}
+
+void User::queueFolderChoice(std::string path) {
+    mFolderAnswers.push_back(PromptAnswer{0, std::move(path)});
+}
+
+void User::queueFolderAnswer(PromptAnswer answer) {
+    mFolderAnswers.push_back(std::move(answer));
+}
+
+void User::queueSavePath(std::string path) {
+    mSaveAnswers.push_back(PromptAnswer{0, std::move(path)});
+}
+
+void User::queueSaveAnswer(PromptAnswer answer) {
+    mSaveAnswers.push_back(std::move(answer));
+}
+
+void User::queueActionAnswer(std::string action, ASErr result) {
+    mActionAnswers[std::move(action)].push_back(result);
+}
+
+PromptAnswer User::takeFolderAnswer(std::string_view prompt) {
+    if (mFolderAnswers.empty()) {
+        mUnanswered.push_back("folder chooser \"" + std::string(prompt) +
+                              "\" had no queued answer");
+        return PromptAnswer{kCanceledErr, {}};
+    }
+    PromptAnswer answer = std::move(mFolderAnswers.front());
+    mFolderAnswers.pop_front();
+    return answer;
+}
+
+PromptAnswer User::takeSaveAnswer(std::string_view prompt) {
+    if (mSaveAnswers.empty()) {
+        mUnanswered.push_back("save prompt \"" + std::string(prompt) + "\" had no queued answer");
+        return PromptAnswer{kCanceledErr, {}};
+    }
+    PromptAnswer answer = std::move(mSaveAnswers.front());
+    mSaveAnswers.pop_front();
+    return answer;
+}
+
+bool User::takeActionAnswer(std::string_view action, ASErr* result) {
+    const auto found = mActionAnswers.find(action);
+    if (found == mActionAnswers.end() || found->second.empty()) {
+        return false;
+    }
+    *result = found->second.front();
+    found->second.pop_front();
+    return true;
+}
+
+const std::vector<std::string>& User::unansweredPrompts() const {
+    return mUnanswered;
+}
+
+void User::clearUnansweredPrompts() {
+    mUnanswered.clear();
+}
+
+} // namespace host

@@ -1,2 +1,21 @@
 # Sources of the dialog manager, added to the host library.
-set(HOST_ADM_SOURCES)
+set(HOST_ADM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Answers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasicSuite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Describe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogSuite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogUser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventSuites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HierarchySuites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Hierarchy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IconDrawerSuites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Inspection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemSuite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListSuites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegisterSuites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Resources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Runs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/State.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tracking.cpp
+)

@@ -1,0 +1,428 @@
+// ADM Hierarchy List Suite and ADM List Entry Suite: the hierarchy list's levels and entries.
+#include "adm/Suites.h"
+
+#include "host/Encoding.h"
+
+#include <algorithm>
+
+namespace host::adm {
+
+namespace {
+
+HierarchyList* listOf(ADMHierarchyListRef list, const char* operation) {
+    return object<HierarchyList>(list, operation);
+}
+ListEntry* entryOf(ADMListEntryRef entry, const char* operation) {
+    return object<ListEntry>(entry, operation);
+}
+
+bool inRange(HierarchyList& list, int32_t index, const char* operation) {
+    if (index >= 0 && index < static_cast<int32_t>(list.entries.size()))
+        return true;
+    list.state.misuse(operation, "index " + std::to_string(index) + " out of range");
+    return false;
+}
+
+void SetEntryDrawProc(ADMHierarchyListRef list, ADMListEntryDrawProc proc) {
+    if (HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryDrawProc"))
+        l->drawProc = proc;
+}
+
+void SetEntryTrackProc(ADMHierarchyListRef list, ADMListEntryTrackProc proc) {
+    if (HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryTrackProc"))
+        l->trackProc = proc;
+}
+
+void SetFlags(ADMHierarchyListRef list, int32_t flags) {
+    if (HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetFlags"))
+        l->flags = flags;
+}
+
+void SetEntryHeight(ADMHierarchyListRef list, int32_t height) {
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryHeight");
+    if (!l)
+        return;
+    height = std::max(1, height);
+    if (height == l->entryHeight)
+        return;
+    l->entryHeight = height;
+    l->state.entriesMoved(*l);
+}
+
+int32_t GetEntryHeight(ADMHierarchyListRef list) {
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite GetEntryHeight");
+    return l ? l->entryHeight : 0;
+}
+
+void SetEntryWidth(ADMHierarchyListRef list, int32_t width) {
+    if (HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryWidth"))
+        l->entryWidth = std::max(0, width);
+}
+
+void SetEntryTextRect(ADMHierarchyListRef list, const ADMRect* rect) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite SetEntryTextRect";
+    HierarchyList* l = listOf(list, kOperation);
+    if (l && present(rect, kOperation, "rectangle"))
+        l->entryTextRect = *rect;
+}
+
+int32_t NumberOfEntries(ADMHierarchyListRef list) {
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite NumberOfEntries");
+    return l ? static_cast<int32_t>(l->entries.size()) : 0;
+}
+
+ADMListEntryRef IndexEntry(ADMHierarchyListRef list, int32_t index) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite IndexEntry";
+    HierarchyList* l = listOf(list, kOperation);
+    return l && inRange(*l, index, kOperation) ? l->entries[index]->ref() : nullptr;
+}
+
+std::vector<ListEntry*> selected(HierarchyList& list, bool deep) {
+    std::vector<ListEntry*> entries;
+    list.state.collectSelected(list, deep, entries);
+    return entries;
+}
+
+ADMListEntryRef nthSelected(HierarchyList& list, bool deep, int32_t index, const char* operation) {
+    const auto entries = selected(list, deep);
+    if (index < 0 || index >= static_cast<int32_t>(entries.size())) {
+        list.state.misuse(operation, "selection index " + std::to_string(index) + " out of range");
+        return nullptr;
+    }
+    return entries[index]->ref();
+}
+
+int32_t NumberOfSelectedEntries(ADMHierarchyListRef list) {
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite NumberOfSelectedEntries");
+    return l ? static_cast<int32_t>(selected(*l, false).size()) : 0;
+}
+
+ADMListEntryRef IndexSelectedEntry(ADMHierarchyListRef list, int32_t selectionIndex) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite IndexSelectedEntry";
+    HierarchyList* l = listOf(list, kOperation);
+    return l ? nthSelected(*l, false, selectionIndex, kOperation) : nullptr;
+}
+
+int32_t NumberOfSelectedEntriesInHierarchy(ADMHierarchyListRef list) {
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite NumberOfSelectedEntriesInHierarchy");
+    return l ? static_cast<int32_t>(selected(*l, true).size()) : 0;
+}
+
+ADMListEntryRef IndexSelectedEntryInHierarchy(ADMHierarchyListRef list, int32_t selectionIndex) {
+    static constexpr const char* kOperation =
+        "ADM Hierarchy List Suite IndexSelectedEntryInHierarchy";
+    HierarchyList* l = listOf(list, kOperation);
+    return l ? nthSelected(*l, true, selectionIndex, kOperation) : nullptr;
+}
+
+ADMListEntryRef InsertEntry(ADMHierarchyListRef list, int32_t index) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite InsertEntry";
+    HierarchyList* l = listOf(list, kOperation);
+    if (!l)
+        return nullptr;
+    State& state = l->state;
+    ListEntry* entry = state.insertListEntry(*l, index);
+    if (!entry) {
+        state.misuse(kOperation, "index " + std::to_string(index) + " out of range");
+        return nullptr;
+    }
+    // The entry draw procedure ran inside; the entry may not have survived it.
+    const ADMListEntryRef ref = entry->ref();
+    return state.find<ListEntry>(ref) ? ref : nullptr;
+}
+
+void RemoveEntry(ADMHierarchyListRef list, int32_t index) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite RemoveEntry";
+    HierarchyList* l = listOf(list, kOperation);
+    if (!l || !inRange(*l, index, kOperation))
+        return;
+    // Taken out (the rows redrawn), then destroyed with its child list.
+    std::unique_ptr<ListEntry> entry = l->state.takeOut(*l, index);
+}
+
+ADMListEntryRef UnlinkEntry(ADMHierarchyListRef list, int32_t index) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite UnlinkEntry";
+    HierarchyList* l = listOf(list, kOperation);
+    if (!l || !inRange(*l, index, kOperation))
+        return nullptr;
+    Item& owner = *l->item;
+    const uintptr_t ownerHandle = owner.handle;
+    std::unique_ptr<ListEntry> entry = l->state.takeOut(*l, index);
+    const ADMListEntryRef ref = entry->ref();
+    // Kept by the list item until it is put back (or the item goes).
+    if (Item* item = l->state.find<Item>(reinterpret_cast<void*>(ownerHandle)))
+        item->unlinked.push_back(std::move(entry));
+    return ref;
+}
+
+void InsertGivenEntry(ADMHierarchyListRef list, ADMListEntryRef entry, int32_t index) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite InsertGivenEntry";
+    HierarchyList* l = listOf(list, kOperation);
+    ListEntry* e = entryOf(entry, kOperation);
+    if (!l || !e)
+        return;
+    if (e->list) {
+        l->state.misuse(kOperation, "the entry is still in a list");
+        return;
+    }
+    // An entry cannot go into its own child lists.
+    for (const HierarchyList* at = l; at; at = at->parent ? at->parent->list : nullptr) {
+        if (at->parent == e) {
+            l->state.misuse(kOperation, "the entry would hold itself");
+            return;
+        }
+    }
+    auto& kept = e->owner->unlinked;
+    const auto at =
+        std::find_if(kept.begin(), kept.end(), [&](const auto& p) { return p.get() == e; });
+    if (at == kept.end()) {
+        l->state.misuse(kOperation, "the entry was not taken out of a list");
+        return;
+    }
+    std::unique_ptr<ListEntry> owned = std::move(*at);
+    kept.erase(at);
+    l->state.insertGiven(*l, std::move(owned), index);
+}
+
+void SwapEntries(ADMHierarchyListRef list, int32_t first, int32_t second) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite SwapEntries";
+    HierarchyList* l = listOf(list, kOperation);
+    if (!l || !inRange(*l, first, kOperation) || !inRange(*l, second, kOperation))
+        return;
+    if (first == second)
+        return;
+    std::swap(l->entries[first], l->entries[second]);
+    l->state.entriesMoved(*l);
+}
+
+void DeselectAll(ADMHierarchyListRef list) {
+    if (HierarchyList* l = listOf(list, "ADM Hierarchy List Suite DeselectAll"))
+        l->state.deselectAll(*l);
+}
+
+ADMListEntryRef FindEntryW(ADMHierarchyListRef list, const ASUnicode* text) {
+    static constexpr const char* kOperation = "ADM Hierarchy List Suite FindEntryW";
+    HierarchyList* l = listOf(list, kOperation);
+    if (!l || !present(text, kOperation, "text"))
+        return nullptr;
+    const std::u16string wanted = encoding::fromUnits(text);
+    for (auto& entry : l->entries) {
+        if (entry->text == wanted)
+            return entry->ref();
+    }
+    return nullptr;
+}
+
+ADMItemRef GetItem(ADMHierarchyListRef list) {
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite GetItem");
+    return l ? l->item->ref() : nullptr;
+}
+
+ADMListEntryRef GetParentEntry(ADMHierarchyListRef list) {
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite GetParentEntry");
+    return l && l->parent ? l->parent->ref() : nullptr;
+}
+
+// ADM List Entry Suite.
+
+int32_t GetID(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite GetID");
+    return e ? e->id : 0;
+}
+
+void SetID(ADMListEntryRef entry, int32_t entryID) {
+    if (ListEntry* e = entryOf(entry, "ADM List Entry Suite SetID"))
+        e->id = entryID;
+}
+
+void* GetUserData(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite GetUserData");
+    return e ? e->userData : nullptr;
+}
+
+void SetUserData(ADMListEntryRef entry, void* userData) {
+    if (ListEntry* e = entryOf(entry, "ADM List Entry Suite SetUserData"))
+        e->userData = userData;
+}
+
+ADMHierarchyListRef GetChildList(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite GetChildList");
+    return e && e->child ? e->child->ref() : nullptr;
+}
+
+ADMHierarchyListRef CreateChildList(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite CreateChildList");
+    return e ? e->state.createChildList(*e).ref() : nullptr;
+}
+
+void DeleteChildList(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite DeleteChildList");
+    if (!e || !e->child)
+        return;
+    const bool hadRows = e->expanded && !e->child->entries.empty();
+    e->child.reset();
+    if (hadRows && e->list)
+        e->state.entriesMoved(*e->list);
+}
+
+void GetTextW(ADMListEntryRef entry, ASUnicode* text, int32_t maxLength) {
+    static constexpr const char* kOperation = "ADM List Entry Suite GetTextW";
+    ListEntry* e = entryOf(entry, kOperation);
+    if (!present(text, kOperation, "buffer"))
+        return;
+    const std::size_t count =
+        e ? std::min<std::size_t>(e->text.size(), static_cast<std::size_t>(std::max(0, maxLength)))
+          : 0;
+    if (e)
+        std::copy_n(e->text.begin(), count, text);
+    text[count] = 0;
+}
+
+void SetTextW(ADMListEntryRef entry, const ASUnicode* text) {
+    static constexpr const char* kOperation = "ADM List Entry Suite SetTextW";
+    ListEntry* e = entryOf(entry, kOperation);
+    if (e && present(text, kOperation, "text"))
+        e->text = encoding::fromUnits(text);
+}
+
+void GetBoundsRect(ADMListEntryRef entry, ADMRect* rect) {
+    static constexpr const char* kOperation = "ADM List Entry Suite GetBoundsRect";
+    ListEntry* e = entryOf(entry, kOperation);
+    if (e && present(rect, kOperation, "rectangle"))
+        *rect = e->state.entryRect(*e);
+}
+
+ADMRect ownRect(ListEntry& entry) {
+    const HierarchyList* list = entry.list;
+    if (!list)
+        return ADMRect{0, 0, 0, 0};
+    return ADMRect{0, 0, static_cast<int16_t>(list->entryHeight),
+                   static_cast<int16_t>(entry.state.entryWidth(*list))};
+}
+
+void GetLocalRect(ADMListEntryRef entry, ADMRect* rect) {
+    static constexpr const char* kOperation = "ADM List Entry Suite GetLocalRect";
+    ListEntry* e = entryOf(entry, kOperation);
+    if (e && present(rect, kOperation, "rectangle"))
+        *rect = ownRect(*e);
+}
+
+void GetExpandedLocalRect(ADMListEntryRef entry, ADMRect* rect) {
+    static constexpr const char* kOperation = "ADM List Entry Suite GetExpandedLocalRect";
+    ListEntry* e = entryOf(entry, kOperation);
+    if (e && present(rect, kOperation, "rectangle"))
+        *rect = ownRect(*e);
+}
+
+ASBoolean IsSelected(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite IsSelected");
+    return e && e->selected;
+}
+
+void Select(ADMListEntryRef entry, ASBoolean select) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite Select");
+    if (!e)
+        return;
+    // A list that allows one selected entry keeps one.
+    if (select && e->list) {
+        HierarchyList& top = e->state.root(*e->list);
+        if (!top.item->multiSelect)
+            e->state.deselectAll(top);
+    }
+    e->selected = select != 0;
+}
+
+ASBoolean IsExpanded(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite IsExpanded");
+    return e && e->expanded;
+}
+
+void Expand(ADMListEntryRef entry, ASBoolean expand) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite Expand");
+    if (!e || e->expanded == (expand != 0))
+        return;
+    e->expanded = expand != 0;
+    if (e->list)
+        e->state.entriesMoved(*e->list);
+}
+
+ASBoolean IsInBounds(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite IsInBounds");
+    return e && e->state.inBounds(*e);
+}
+
+void MakeInBounds(ADMListEntryRef entry) {
+    if (ListEntry* e = entryOf(entry, "ADM List Entry Suite MakeInBounds"))
+        e->state.makeInBounds(*e);
+}
+
+int32_t GetIndex(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite GetIndex");
+    if (!e || !e->list)
+        return -1;
+    const auto& entries = e->list->entries;
+    const auto at =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& p) { return p.get() == e; });
+    return static_cast<int32_t>(at - entries.begin());
+}
+
+ADMHierarchyListRef GetList(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite GetList");
+    return e && e->list ? e->list->ref() : nullptr;
+}
+
+ADMItemRef GetItem(ADMListEntryRef entry) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite GetItem");
+    return e ? e->owner->ref() : nullptr;
+}
+
+// Entries have nothing for the host to record when drawn by default.
+void DefaultDraw(ADMListEntryRef entry, ADMDrawerRef drawer) {
+    entryOf(entry, "ADM List Entry Suite DefaultDraw");
+    object<Drawer>(drawer, "ADM List Entry Suite DefaultDraw");
+}
+
+ASBoolean DefaultTrack(ADMListEntryRef entry, ADMTrackerRef tracker) {
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite DefaultTrack");
+    Tracker* t = object<Tracker>(tracker, "ADM List Entry Suite DefaultTrack");
+    return e && t ? e->state.defaultEntryTrack(*e, *t) : false;
+}
+
+} // namespace
+
+const ADMHierarchyListSuite& hierarchyListSuite() {
+    static const ADMHierarchyListSuite suite{SetEntryDrawProc,
+                                             SetEntryTrackProc,
+                                             SetFlags,
+                                             SetEntryHeight,
+                                             GetEntryHeight,
+                                             SetEntryWidth,
+                                             SetEntryTextRect,
+                                             NumberOfEntries,
+                                             IndexEntry,
+                                             NumberOfSelectedEntries,
+                                             IndexSelectedEntry,
+                                             NumberOfSelectedEntriesInHierarchy,
+                                             IndexSelectedEntryInHierarchy,
+                                             InsertEntry,
+                                             RemoveEntry,
+                                             UnlinkEntry,
+                                             InsertGivenEntry,
+                                             SwapEntries,
+                                             DeselectAll,
+                                             FindEntryW,
+                                             GetItem,
+                                             GetParentEntry};
+    return suite;
+}
+
+const ADMListEntrySuite& listEntrySuite() {
+    static const ADMListEntrySuite suite{
+        GetID,           SetID,    GetUserData, SetUserData,   GetChildList, CreateChildList,
+        DeleteChildList, GetTextW, SetTextW,    GetBoundsRect, GetLocalRect, GetExpandedLocalRect,
+        IsSelected,      Select,   IsExpanded,  Expand,        IsInBounds,   MakeInBounds,
+        GetIndex,        GetList,  GetItem,     DefaultDraw,   DefaultTrack};
+    return suite;
+}
+
+} // namespace host::adm

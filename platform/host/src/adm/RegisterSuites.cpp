@@ -1,0 +1,39 @@
+#include "adm/Suites.h"
+
+#include "host/DialogManager.h"
+#include "host/Host.h"
+#include "sdk/SuiteNames.h"
+
+namespace host {
+
+void registerDialogManagerSuites(Host& host) {
+    host.registerSuite(sdk::kADMBasicSuite, &adm::basicSuite());
+    host.registerSuite(sdk::kADMDialogSuite, &adm::dialogSuite());
+    host.registerSuite(sdk::kADMItemSuite, &adm::itemSuite());
+    host.registerSuite(sdk::kADMListSuite, &adm::listSuite());
+    host.registerSuite(sdk::kADMEntrySuite, &adm::entrySuite());
+    host.registerSuite(sdk::kADMHierarchyListSuite, &adm::hierarchyListSuite());
+    host.registerSuite(sdk::kADMListEntrySuite, &adm::listEntrySuite());
+    host.registerSuite(sdk::kADMNotifierSuite, &adm::notifierSuite());
+    host.registerSuite(sdk::kADMTrackerSuite, &adm::trackerSuite());
+    host.registerSuite(sdk::kADMIconSuite, &adm::iconSuite());
+    host.registerSuite(sdk::kADMDrawerSuite, &adm::drawerSuite());
+}
+
+namespace adm {
+
+State* liveState() {
+    Host* host = Host::current();
+    return host ? &host->dialogs().state() : nullptr;
+}
+
+bool present(const void* pointer, const char* operation, const char* what) {
+    if (pointer)
+        return true;
+    if (State* state = liveState())
+        state->misuse(operation, std::string("null ") + what);
+    return false;
+}
+
+} // namespace adm
+} // namespace host

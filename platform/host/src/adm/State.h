@@ -1,0 +1,175 @@
+// The dialog manager's state and the operations its suites, its runs and the simulated user
+// share. Everything runs on the host's one thread.
+#pragma once
+
+#include "adm/Model.h"
+#include "host/DialogManager.h"
+#include "host/Host.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace host::adm {
+
+// One press of the mouse button, until its release or its tracking is aborted. Moves and the
+// release go to what took the press, wherever the pointer is.
+struct Gesture {
+    enum class Target { None, Item, Entry };
+    uint64_t serial = 0;
+    uintptr_t dialog = 0;
+    Target target = Target::None;
+    uintptr_t item = 0;  // the pressed item (for an entry: its list item)
+    uintptr_t entry = 0; // the pressed hierarchy entry
+    bool aborted = false;
+    bool leftPress = false;       // the pointer went outside the pressed item or row
+    bool selectOnRelease = false; // a plain press on a selected entry: settle it on release
+    bool onTriangle = false;
+};
+
+// A display row of a hierarchy list: top-level entries and, under an expanded entry, its
+// children, in order.
+struct Row {
+    ListEntry* entry;
+    int depth;
+    int32_t top; // from the top of the first row
+    int32_t height;
+};
+
+class State {
+public:
+    explicit State(Host& host);
+    ~State();
+
+    Host& host;
+
+    // Handles.
+    uintptr_t registerObject(Object& object);
+    void unregisterObject(const Object& object);
+    Object* lookup(uintptr_t handle) const;
+    template <typename T> T* find(const void* handle) const {
+        Object* object = lookup(reinterpret_cast<uintptr_t>(handle));
+        return object && object->kind == T::kKind ? static_cast<T*>(object) : nullptr;
+    }
+    // As find, logging a null, unknown or stale handle as misuse of `operation`.
+    template <typename T> T* get(const void* handle, const char* operation) {
+        T* object = find<T>(handle);
+        if (!object)
+            misuse(operation, handle ? "unknown or stale handle" : "null handle");
+        return object;
+    }
+    void misuse(const char* operation, const std::string& what);
+    void runError(std::string sentence);
+
+    // Calls into plug-in procedures, each marked as such for the host.
+    template <typename F> auto callPlugin(F&& procedure) {
+        PluginCallScope scope(host);
+        return procedure();
+    }
+
+    // Resources of a plug-in, read once; null (logged under `operation`) when unreadable.
+    std::shared_ptr<const Resources> resources(SPPluginRef plugin, const char* operation);
+    const PictureResource* picture(SPPluginRef plugin, int32_t pictureID) const;
+
+    // Dialogs and items.
+    Dialog* makeDialog(SPPluginRef plugin, const char* name, int32_t resID, DialogMode mode,
+                       int32_t style, int32_t options, void* userData, const char* operation);
+    Item* makeItem(Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds);
+    // Runs the destroy procedure first when asked to, then frees the dialog.
+    void destroyDialog(uintptr_t dialog, bool runDestroyProc);
+    void destroyItem(Item& item);
+    Item* itemOf(Dialog& dialog, int32_t id, int nth = 0) const;
+    std::vector<std::unique_ptr<Dialog>>& dialogs() { return mDialogs; }
+    const std::vector<std::unique_ptr<Dialog>>& dialogs() const { return mDialogs; }
+
+    // Notifications and drawing.
+    void sendItemNotify(uintptr_t item, const char* type);
+    void defaultItemNotify(Item& item, const Notifier& notifier);
+    void sendDialogNotify(uintptr_t dialog, const char* type);
+    void drawDialog(uintptr_t dialog);
+    void setPicture(Item& item, int32_t pictureID, int32_t* slot, const char* operation);
+    void setText(Item& item, std::u16string text);
+    void setIntValue(Item& item, int32_t value);
+    void invalidate(Item& item, ADMRect rect);
+    void update(Item& item);
+    void setItemBounds(Item& item, ADMRect bounds);
+
+    // Plain lists.
+    Entry* insertEntry(List& list, int32_t index);
+    void selectEntry(Entry& entry, bool select);
+    std::vector<Entry*> selectedEntries(const List& list) const;
+    void fillFromMenu(List& list, const std::vector<MenuEntryResource>& menu);
+
+    // Hierarchy lists.
+    HierarchyList& root(HierarchyList& list) const;
+    std::vector<Row> rows(HierarchyList& root) const;
+    int32_t visibleHeight(const HierarchyList& root) const;
+    int32_t entryWidth(const HierarchyList& list) const;
+    // Relative to the visible area; a collapsed parent's children report that parent's row.
+    ADMRect entryRect(ListEntry& entry);
+    bool isShown(const ListEntry& entry) const;
+    bool inBounds(ListEntry& entry);
+    void makeInBounds(ListEntry& entry);
+    void scrollTo(HierarchyList& root, int32_t offset);
+    void scrollRows(HierarchyList& root, int32_t rows);
+    // After a change that moves, adds, removes, scrolls, expands or collapses entries.
+    void entriesMoved(HierarchyList& list);
+    ListEntry* insertListEntry(HierarchyList& list, int32_t index);
+    void insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, int32_t index);
+    std::unique_ptr<ListEntry> takeOut(HierarchyList& list, int32_t index);
+    HierarchyList& createChildList(ListEntry& entry);
+    void collectSelected(HierarchyList& list, bool deep, std::vector<ListEntry*>& out) const;
+    void deselectAll(HierarchyList& list);
+    ListEntry* entryAt(HierarchyList& root, const std::vector<int32_t>& path) const;
+
+    // The pointer. Points are in the dialog's coordinates.
+    void pointer(uintptr_t dialog, int32_t action, ADMPoint point, int32_t modifiers);
+    // Hands one event to what took the press; the release ends the gesture.
+    void deliver(int32_t action, ADMPoint dialogPoint, int32_t modifiers);
+    ASBoolean defaultItemTrack(Item& item, const Tracker& tracker);
+    ASBoolean defaultEntryTrack(ListEntry& entry, const Tracker& tracker);
+    void abort(const Tracker& tracker);
+    std::optional<Gesture> gesture;
+    uint64_t nextGesture = 1;
+
+    // What a person does with a field or a list.
+    bool typeInto(Item& item, std::u16string text);
+    bool selectPositions(Item& item, const std::vector<int32_t>& positions);
+    bool clickItem(Item& item, int32_t modifiers);
+    bool choosePanelMenuEntry(Dialog& dialog, int32_t entryID);
+    bool resize(Dialog& dialog, int32_t width, int32_t height);
+    void show(Dialog& dialog, bool visible);
+
+    // Modal and popup runs.
+    int32_t runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+                     ADMDialogInitProc initProc, void* userData, int32_t options);
+    int32_t runPopup(SPPluginRef plugin, const char* name, int32_t resID,
+                     ADMDialogInitProc initProc, void* userData, int32_t options);
+    std::deque<ModalAnswer> modalAnswers;
+    std::deque<PopupAnswer> popupAnswers;
+    DialogManager::ModalAnswerSource modalAnswerSource;
+    std::vector<std::string> runErrors;
+    std::vector<RunRecord> runs;
+
+    // Screen and pointer shape.
+    ADMRect screen{0, 0, 1080, 1920};
+    int32_t cursor = 0;
+
+    // Icons made from resources, alive until destroyed or the host ends.
+    std::vector<std::unique_ptr<Icon>> icons;
+
+private:
+    std::unordered_map<uintptr_t, Object*> mObjects;
+    uintptr_t mNextHandle = 0x10000;
+    std::map<SPPluginRef, std::shared_ptr<const Resources>> mResources;
+    std::map<SPPluginRef, std::string> mResourceErrors;
+    std::vector<std::unique_ptr<Dialog>> mDialogs;
+};
+
+// Short descriptions for messages: `dialog "Marigold" (resource 17200)`.
+std::string describeDialogName(const Dialog& dialog);
+
+} // namespace host::adm

@@ -1,0 +1,204 @@
+// The entry point as the host drives it: allocation on the first message, dispatch by caller
+// and selector, thrown objects turned into codes, and the object's end after unload.
+#include "FakeHost.h"
+#include "TestPlugin.h"
+#include "kit/Error.h"
+#include "kit/Suites.h"
+#include "sdk/ErrorCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kittest {
+namespace {
+
+using Log = std::vector<std::string>;
+
+const auto kSelf = reinterpret_cast<SPPluginRef>(0x5E1F);
+
+class PluginMainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gAllocatePlugin = [this](SPPluginRef ref) -> Plugin* {
+            ++allocations;
+            EXPECT_EQ(ref, kSelf);
+            probe = new ProbePlugin(ref, log);
+            return probe;
+        };
+    }
+    void TearDown() override {
+        if (globals != nullptr) {
+            delete static_cast<Plugin*>(globals);
+        }
+        gAllocatePlugin = nullptr;
+        sSPBasic = nullptr;
+    }
+
+    // Sends one message the way the host does, keeping what the plug-in leaves in its globals.
+    ASErr send(const char* caller, const char* selector, const char* notifierType = nullptr) {
+        ASErr result = 0;
+        const SPMessageData header = host.header(kSelf, globals);
+        if (std::string(caller) == "AI Notifier") {
+            AINotifierMessage message{header, nullptr, notifierType, nullptr};
+            result = PluginMain(caller, selector, &message);
+            globals = message.d.globals;
+        } else if (std::string(caller) == "AI Menu") {
+            AIMenuMessage message{header, nullptr};
+            result = PluginMain(caller, selector, &message);
+            globals = message.d.globals;
+        } else {
+            SPInterfaceMessage message{header};
+            result = PluginMain(caller, selector, &message);
+            globals = message.d.globals;
+        }
+        return result;
+    }
+
+    FakeHost host;
+    void* globals = nullptr;
+    ProbePlugin* probe = nullptr;
+    int allocations = 0;
+    Log log;
+};
+
+struct DispatchRow {
+    const char* caller;
+    const char* selector;
+    const char* notifierType;
+    Log expectedCalls;
+    ASErr expectedResult;
+};
+
+TEST_F(PluginMainTest, DispatchesEachCallerAndSelectorPair) {
+    const DispatchRow rows[] = {
+        {"SP Interface", "Startup", nullptr, {"Startup"}, 0},
+        {"SP Interface", "Shutdown", nullptr, {"Shutdown"}, 0},
+        {"AI Notifier",
+         "AI Notify",
+         "AI Application Started Notifier",
+         {"PostStartup", "Notify"},
+         0},
+        {"AI Notifier", "AI Notify", "AI Layer Set Notifier", {"Notify"}, 0},
+        {"AI Menu", "AI Go", nullptr, {"GoMenuItem"}, 0},
+        {"SP Access", "Reload", nullptr, {"Reload"}, 0},
+        {"SP Interface", "About", nullptr, {}, kUnhandledMsgErr},
+        {"AI Menu", "AI Update", nullptr, {}, kUnhandledMsgErr},
+        {"AI Notifier", "Startup", nullptr, {}, kUnhandledMsgErr},
+        {"SP Caller", "Startup", nullptr, {}, kUnhandledMsgErr},
+    };
+    for (const DispatchRow& row : rows) {
+        SCOPED_TRACE(std::string(row.caller) + " / " + row.selector);
+        log.clear();
+        EXPECT_EQ(send(row.caller, row.selector, row.notifierType), row.expectedResult);
+        EXPECT_EQ(log, row.expectedCalls);
+    }
+    EXPECT_EQ(allocations, 1) << "one object serves every message";
+    EXPECT_EQ(globals, probe);
+}
+
+TEST_F(PluginMainTest, FailedPostStartupEndsTheApplicationStartedMessage) {
+    send("SP Interface", "Startup");
+    probe->postStartup = [] { return kCantHappenErr; };
+    log.clear();
+    EXPECT_EQ(send("AI Notifier", "AI Notify", "AI Application Started Notifier"), kCantHappenErr);
+    EXPECT_EQ(log, Log{"PostStartup"});
+}
+
+TEST_F(PluginMainTest, NullAllocationAnswersOutOfMemory) {
+    gAllocatePlugin = nullptr;
+    EXPECT_EQ(send("SP Interface", "Startup"), kOutOfMemoryErr);
+    EXPECT_EQ(globals, nullptr);
+}
+
+TEST_F(PluginMainTest, AllocationRefusedByHostAnswersOutOfMemory) {
+    host.failAllocations(true);
+    EXPECT_EQ(send("SP Interface", "Startup"), kOutOfMemoryErr);
+    EXPECT_EQ(probe, nullptr) << "a refused block yields null and runs no constructor";
+    EXPECT_EQ(globals, nullptr);
+}
+
+struct OutcomeRow {
+    const char* name;
+    std::function<ASErr()> handler;
+    ASErr expected;
+};
+
+TEST_F(PluginMainTest, HandlerResultsAndThrownObjectsReachTheHostAsCodes) {
+    const OutcomeRow rows[] = {
+        {"returned code", [] { return kCantHappenErr; }, kCantHappenErr},
+        {"thrown integer", []() -> ASErr { throw ASErr{-48}; }, -48},
+        {"thrown four-character code", []() -> ASErr { throw kCanceledErr; }, kCanceledErr},
+        {"thrown ai::Error", []() -> ASErr { throw ai::Error(kCantHappenErr); }, kBadParameterErr},
+        {"thrown std exception", []() -> ASErr { throw std::runtime_error("x"); },
+         kBadParameterErr},
+        {"thrown text", []() -> ASErr { throw "text"; }, kBadParameterErr},
+    };
+    send("SP Interface", "Startup");
+    for (const OutcomeRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        probe->goMenuItem = row.handler;
+        EXPECT_EQ(send("AI Menu", "AI Go"), row.expected);
+        EXPECT_EQ(globals, probe) << "the object survives a failed message";
+    }
+}
+
+struct EndRow {
+    const char* selector;
+    ASErr handlerResult;
+    bool deleted;
+};
+
+TEST_F(PluginMainTest, ObjectDeletedAfterUnloadAndAfterFailedReload) {
+    const EndRow rows[] = {
+        {"Unload", 0, true},
+        {"Unload", kCantHappenErr, true},
+        {"Reload", 0, false},
+        {"Reload", kCantHappenErr, true},
+    };
+    for (const EndRow& row : rows) {
+        SCOPED_TRACE(std::string(row.selector) + " answering " + std::to_string(row.handlerResult));
+        send("SP Interface", "Startup");
+        probe->unloadResult = probe->reloadResult = row.handlerResult;
+        log.clear();
+        EXPECT_EQ(send("SP Access", row.selector), row.handlerResult);
+        EXPECT_EQ(log.back() == "deleted", row.deleted);
+        EXPECT_EQ(globals == nullptr, row.deleted);
+        EXPECT_EQ(host.liveBlocks(), row.deleted ? 0u : 1u);
+        if (!row.deleted) {
+            send("SP Access", "Unload");
+        }
+    }
+}
+
+TEST_F(PluginMainTest, MessageCarryingDeletedObjectIsAnsweredParm) {
+    send("SP Interface", "Startup");
+    void* deleted = globals;
+    send("SP Access", "Unload");
+    ASSERT_EQ(globals, nullptr);
+    log.clear();
+
+    // The host hands the stale object back; nothing of it may be touched (ASan watches).
+    globals = deleted;
+    EXPECT_EQ(send("AI Menu", "AI Go"), kBadParameterErr);
+    EXPECT_EQ(send("SP Interface", "Shutdown"), kBadParameterErr);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(allocations, 1);
+    globals = nullptr;
+}
+
+TEST_F(PluginMainTest, NewObjectWhereDeletedOneWasIsServed) {
+    host.reuseFreedBlocks(true);
+    send("SP Interface", "Startup");
+    void* first = globals;
+    send("SP Access", "Unload");
+
+    EXPECT_EQ(send("SP Interface", "Startup"), 0);
+    ASSERT_EQ(globals, first) << "the fake host reuses the freed block";
+    EXPECT_EQ(send("AI Menu", "AI Go"), 0);
+    EXPECT_EQ(log.back(), "GoMenuItem");
+    EXPECT_EQ(allocations, 2);
+}
+
+} // namespace
+} // namespace kittest

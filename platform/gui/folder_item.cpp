@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace gui {
 
@@ -20,13 +23,26 @@ QString& programFolderOverride() {
     return folder;
 }
 
-QStringList entryNames(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// Names only, in byte order of their file-system form: indexes are read anew for every entry of a
+// copy, so a listing must not cost a status call per entry.
+QStringList entryNames(const QString& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(nativePath(folder), error), end;
+         !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::ranges::sort(names);
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string& name : names) {
+        entries.append(QFile::decodeName(QByteArray::fromStdString(name)));
+    }
+    return entries;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ public:
     // Entries of the folder, read anew on every call; 0 for anything that is not a folder.
     qint32 count() const;
 
-    // The entry at the index, counted from 1 in the order of their names; nothing when there is
+    // The entry at the index, counted from 1 in the byte order of the names; nothing when there is
     // no such entry. Indexes 1 to count() reach every entry once while the folder is unchanged.
     FolderItem item(qint32 index) const;
 

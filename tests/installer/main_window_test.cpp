@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(AllCombinations, VersionFromRadios,
                                            RadioRow{"All", true, true, true, "CS5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MainWindow, ControlsAreFoundByNameAndKind) {
+    EXPECT_EQ(mainWindow->control<QRadioButton>("radioCS4"), mainWindow->radioCS4());
+    EXPECT_THROW(mainWindow->control<QPushButton>("radioCS4"), gui::TypeMismatchError);
+    EXPECT_THROW(mainWindow->control<QLabel>("labelAbsent"), gui::MissingObjectError);
+}
+
 TEST_F(MainWindow, CancelTwiceKeepsOneConfirmation) {
     mainWindow->buttonCancel()->click();
     windowCancel* first = openWindow<windowCancel>();

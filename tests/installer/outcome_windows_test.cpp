@@ -27,9 +27,15 @@ using OutcomeWindows = InstallerTest;
 TEST_F(OutcomeWindows, InstallTwiceWithNoVersionKeepsOneWindow) {
     mainWindow->buttonInstall()->click();
     windowNoVersion* first = openWindow<windowNoVersion>();
+    mainWindow->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), mainWindow);
+
     mainWindow->buttonInstall()->click();
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(openWindow<windowNoVersion>(), first);
+    EXPECT_EQ(QApplication::activeWindow(), first) << "brought to the front";
     EXPECT_EQ(openWindowNames(), (QStringList{"windowMain", "windowNoVersion"}));
 }
 

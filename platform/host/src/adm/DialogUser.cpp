@@ -22,6 +22,14 @@ Item* itemIn(Host& host, ADMDialogRef dialog, int32_t itemID, int nth = 0) {
     return d ? state.itemOf(*d, itemID, nth) : nullptr;
 }
 
+// A person clicks only a row whose middle shows in the list's visible area.
+bool visibleInList(DialogManager& manager, ADMDialogRef dialog, int32_t listItemID,
+                   const ADMRect& row) {
+    const auto list = manager.itemInfo(manager.findItem(dialog, listItemID));
+    const int32_t middle = (row.top + row.bottom) / 2;
+    return list && list->visible && middle >= list->bounds.top && middle < list->bounds.bottom;
+}
+
 } // namespace
 
 DialogUser::DialogUser(Host& host) : mHost(host) {}
@@ -79,7 +87,7 @@ bool DialogUser::clickEntry(ADMDialogRef dialog, int32_t listItemID,
     DialogManager& manager = mHost.dialogs();
     const ADMListEntryRef entry = manager.entryAt(manager.findItem(dialog, listItemID), path);
     const auto rect = entry ? manager.entryRectInDialog(entry) : std::nullopt;
-    if (!rect)
+    if (!rect || !visibleInList(manager, dialog, listItemID, *rect))
         return false;
     // Past the expansion triangle of the entry's level.
     const int32_t indent = static_cast<int32_t>(path.size()) * DialogManager::kLevelIndent;
@@ -96,7 +104,7 @@ bool DialogUser::toggleExpansion(ADMDialogRef dialog, int32_t listItemID,
     DialogManager& manager = mHost.dialogs();
     const ADMListEntryRef entry = manager.entryAt(manager.findItem(dialog, listItemID), path);
     const auto rect = entry ? manager.entryRectInDialog(entry) : std::nullopt;
-    if (!rect)
+    if (!rect || !visibleInList(manager, dialog, listItemID, *rect))
         return false;
     const int32_t indent = static_cast<int32_t>(path.size() - 1) * DialogManager::kLevelIndent;
     const ADMPoint point{

@@ -1,0 +1,158 @@
+// Hierarchy list editing: entries taken out and put back with what they carry, removal with
+// the child list, selection counts by level and in the whole hierarchy, find by text.
+#include "AdmTest.h"
+
+#include "host/Alerts.h"
+
+#include <gtest/gtest.h>
+
+namespace admtest {
+namespace {
+
+class HierarchyEditTest : public AdmTest {
+protected:
+    void SetUp() override {
+        mPanel = makePanel();
+        mItem = s().dialog->GetItem(mPanel, 11);
+        mList = s().item->GetHierarchyList(mItem);
+        fill(mList, {"a", "b", "c", "d"});
+    }
+    ADMListEntryRef entry(int32_t index) { return s().hier->IndexEntry(mList, index); }
+    ADMHierarchyListRef children(ADMListEntryRef parent, const std::vector<std::string>& texts) {
+        ADMHierarchyListRef list = s().listEntry->CreateChildList(parent);
+        fill(list, texts);
+        return list;
+    }
+    std::vector<std::string> selectedTexts(bool wholeHierarchy) {
+        std::vector<std::string> result;
+        const int32_t count = wholeHierarchy ? s().hier->NumberOfSelectedEntriesInHierarchy(mList)
+                                             : s().hier->NumberOfSelectedEntries(mList);
+        for (int32_t i = 0; i < count; ++i)
+            result.push_back(text(s().listEntry,
+                                  wholeHierarchy ? s().hier->IndexSelectedEntryInHierarchy(mList, i)
+                                                 : s().hier->IndexSelectedEntry(mList, i)));
+        return result;
+    }
+
+    ADMDialogRef mPanel = nullptr;
+    ADMItemRef mItem = nullptr;
+    ADMHierarchyListRef mList = nullptr;
+};
+
+TEST_F(HierarchyEditTest, TakenOutEntriesKeepUserDataChildrenAndExpansionWhenPutBack) {
+    int record = 7;
+    ADMListEntryRef b = entry(1);
+    ADMHierarchyListRef bChildren = children(b, {"b1", "b2"});
+    s().listEntry->SetUserData(b, &record);
+    s().listEntry->Expand(b, true);
+    s().listEntry->Select(b, true);
+
+    ADMListEntryRef taken = s().hier->UnlinkEntry(mList, 1);
+    EXPECT_EQ(taken, b);
+    EXPECT_EQ(texts(mList), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(s().listEntry->GetList(b), nullptr);
+    EXPECT_EQ(s().listEntry->GetIndex(b), -1);
+
+    s().hier->InsertGivenEntry(mList, b, 3);
+    EXPECT_EQ(texts(mList), (std::vector<std::string>{"a", "c", "d", "b"}));
+    EXPECT_EQ(s().listEntry->GetUserData(b), &record);
+    EXPECT_EQ(s().listEntry->GetChildList(b), bChildren);
+    EXPECT_EQ(texts(bChildren), (std::vector<std::string>{"b1", "b2"}));
+    EXPECT_TRUE(s().listEntry->IsExpanded(b));
+    EXPECT_TRUE(s().listEntry->IsSelected(b));
+    EXPECT_EQ(s().listEntry->GetIndex(b), 3);
+    EXPECT_EQ(s().listEntry->GetList(b), mList);
+    EXPECT_EQ(s().hier->GetParentEntry(bChildren), b);
+    EXPECT_EQ(s().listEntry->GetItem(s().hier->IndexEntry(bChildren, 0)), mItem);
+    EXPECT_TRUE(host().misuse().entries().empty());
+}
+
+TEST_F(HierarchyEditTest, BlocksOfTakenOutEntriesGoBackInTheirOrder) {
+    // The panel's move of selected sets: take them out from the last to the first, put them
+    // back the last first at one index.
+    std::vector<ADMListEntryRef> kept;
+    for (int32_t index : {3, 1})
+        kept.insert(kept.begin(), s().hier->UnlinkEntry(mList, index));
+    for (auto at = kept.rbegin(); at != kept.rend(); ++at)
+        s().hier->InsertGivenEntry(mList, *at, 0);
+    EXPECT_EQ(texts(mList), (std::vector<std::string>{"b", "d", "a", "c"}));
+    s().hier->SwapEntries(mList, 0, 3);
+    EXPECT_EQ(texts(mList), (std::vector<std::string>{"c", "d", "a", "b"}));
+}
+
+TEST_F(HierarchyEditTest, RemovingAnEntryDestroysItsChildList) {
+    ADMListEntryRef b = entry(1);
+    ADMHierarchyListRef bChildren = children(b, {"b1"});
+    ADMListEntryRef b1 = s().hier->IndexEntry(bChildren, 0);
+    s().hier->RemoveEntry(mList, 1);
+    EXPECT_EQ(texts(mList), (std::vector<std::string>{"a", "c", "d"}));
+    host().misuse().clear();
+    EXPECT_EQ(s().hier->NumberOfEntries(bChildren), 0);
+    EXPECT_EQ(s().listEntry->GetUserData(b1), nullptr);
+    EXPECT_EQ(host().misuse().entries().size(), 2u) << "both handles are stale";
+    // A child list deleted and made again starts empty.
+    ADMListEntryRef a = entry(0);
+    children(a, {"a1"});
+    s().listEntry->DeleteChildList(a);
+    EXPECT_EQ(s().listEntry->GetChildList(a), nullptr);
+    EXPECT_EQ(s().hier->NumberOfEntries(s().listEntry->CreateChildList(a)), 0);
+}
+
+TEST_F(HierarchyEditTest, SelectionIsCountedByLevelOrThroughTheWholeHierarchyInListOrder) {
+    ADMHierarchyListRef bChildren = children(entry(1), {"b1", "b2"});
+    ADMHierarchyListRef dChildren = children(entry(3), {"d1"});
+    for (ADMListEntryRef e : {s().hier->IndexEntry(dChildren, 0), entry(3),
+                              s().hier->IndexEntry(bChildren, 1), entry(0)})
+        s().listEntry->Select(e, true);
+    EXPECT_EQ(selectedTexts(false), (std::vector<std::string>{"a", "d"}));
+    EXPECT_EQ(selectedTexts(true), (std::vector<std::string>{"a", "b2", "d", "d1"}));
+    EXPECT_EQ(s().hier->NumberOfSelectedEntries(bChildren), 1);
+    s().hier->DeselectAll(mList);
+    EXPECT_EQ(s().hier->NumberOfSelectedEntriesInHierarchy(mList), 0);
+}
+
+TEST_F(HierarchyEditTest, FindByTextSearchesTheLevelItIsAskedAbout) {
+    ADMHierarchyListRef bChildren = children(entry(1), {"layer", "c"});
+    struct Row {
+        ADMHierarchyListRef list;
+        const char16_t* text;
+        ADMListEntryRef found;
+    };
+    const std::vector<Row> rows = {
+        {mList, u"c", entry(2)},
+        {mList, u"layer", nullptr},
+        {mList, u"C", nullptr},
+        {bChildren, u"layer", s().hier->IndexEntry(bChildren, 0)},
+        {bChildren, u"c", s().hier->IndexEntry(bChildren, 1)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(utf8(row.text));
+        EXPECT_EQ(s().hier->FindEntryW(row.list, reinterpret_cast<const ASUnicode*>(row.text)),
+                  row.found);
+    }
+}
+
+TEST_F(HierarchyEditTest, TextsOfAnyLengthAreReadBackToTheBufferSize) {
+    const std::u16string longName(300, u'x');
+    s().listEntry->SetTextW(entry(0), reinterpret_cast<const ASUnicode*>(longName.c_str()));
+    ASUnicode buffer[257];
+    buffer[255] = buffer[256] = 0xBEEF;
+    s().listEntry->GetTextW(entry(0), buffer, 255);
+    EXPECT_EQ(buffer[254], u'x');
+    EXPECT_EQ(buffer[255], 0);
+    EXPECT_EQ(buffer[256], 0xBEEF) << "nothing written past maxLength + 1 units";
+    EXPECT_EQ(dm().hierarchyEntries(mItem)[0].text, longName);
+}
+
+TEST_F(HierarchyEditTest, InsertPositionsAndIndexes) {
+    ADMListEntryRef first = s().hier->InsertEntry(mList, 0);
+    ADMListEntryRef last = s().hier->InsertEntry(mList, -1);
+    EXPECT_EQ(s().listEntry->GetIndex(first), 0);
+    EXPECT_EQ(s().listEntry->GetIndex(last), 5);
+    EXPECT_EQ(s().hier->InsertEntry(mList, 9), nullptr);
+    ASSERT_EQ(host().misuse().entries().size(), 1u);
+    EXPECT_NE(host().misuse().entries()[0].find("InsertEntry"), std::string::npos);
+}
+
+} // namespace
+} // namespace admtest

@@ -1,0 +1,167 @@
+// Hierarchy list geometry: entry rectangles relative to the visible area, scrolling by rows,
+// and the entry draw procedure after every change of the rows.
+#include "AdmTest.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace admtest {
+namespace {
+
+// Logs "<text>@<top of the drawer's rectangle in the dialog>".
+void drawEntry(ADMListEntryRef entry, ADMDrawerRef drawer) {
+    ADMRect rect{};
+    suites().drawer->GetBoundsRect(drawer, &rect);
+    log().push_back(text(suites().listEntry, entry) + "@" + std::to_string(rect.top));
+}
+
+class HierarchyGeometryTest : public AdmTest {
+protected:
+    // The panel's list (three rows of 20 visible) holding entries a to e.
+    void SetUp() override {
+        mPanel = makePanel();
+        mItem = s().dialog->GetItem(mPanel, 11);
+        mList = s().item->GetHierarchyList(mItem);
+        fill(mList, {"a", "b", "c", "d", "e"});
+    }
+    ADMListEntryRef entry(int32_t index) { return s().hier->IndexEntry(mList, index); }
+    int16_t top(ADMListEntryRef e) {
+        ADMRect rect{};
+        s().listEntry->GetBoundsRect(e, &rect);
+        return rect.top;
+    }
+    void addChildren(ADMListEntryRef parent, const std::vector<std::string>& texts) {
+        fill(s().listEntry->CreateChildList(parent), texts);
+    }
+
+    ADMDialogRef mPanel = nullptr;
+    ADMItemRef mItem = nullptr;
+    ADMHierarchyListRef mList = nullptr;
+};
+
+TEST_F(HierarchyGeometryTest, EntryRectanglesFollowTheScrolledRows) {
+    struct Row {
+        int32_t scrolledRows;
+        std::vector<int16_t> tops; // of a to e
+        std::vector<bool> inView;  // of a to e
+        int32_t offset;            // the list's scroll offset after it
+    };
+    const std::vector<Row> rows = {
+        {0, {0, 20, 40, 60, 80}, {true, true, true, false, false}, 0},
+        {1, {-20, 0, 20, 40, 60}, {false, true, true, true, false}, 20},
+        {2, {-40, -20, 0, 20, 40}, {false, false, true, true, true}, 40},
+        {5, {-40, -20, 0, 20, 40}, {false, false, true, true, true}, 40}, // no further than e
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("scrolled by " + std::to_string(row.scrolledRows));
+        user().scrollList(mPanel, 11, -100);
+        user().scrollList(mPanel, 11, row.scrolledRows);
+        EXPECT_EQ(dm().scrollOffset(mItem), row.offset);
+        for (int32_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(top(entry(i)), row.tops[i]) << "entry " << i;
+            EXPECT_EQ(s().listEntry->IsInBounds(entry(i)) != 0, row.inView[i]) << "entry " << i;
+            ADMRect rect{};
+            s().listEntry->GetBoundsRect(entry(i), &rect);
+            EXPECT_EQ(rect.bottom - rect.top, 20);
+            EXPECT_EQ(rect.right - rect.left, 186) << "the list item's width";
+        }
+    }
+}
+
+TEST_F(HierarchyGeometryTest, ChildRowsShowOnlyUnderAnExpandedEntry) {
+    addChildren(entry(1), {"b1", "b2"});
+    ADMHierarchyListRef children = s().listEntry->GetChildList(entry(1));
+    ADMListEntryRef b2 = s().hier->IndexEntry(children, 1);
+    // Collapsed: the children stand on their parent's row and c follows b.
+    EXPECT_EQ(top(b2), 20);
+    EXPECT_EQ(top(entry(2)), 40);
+    EXPECT_FALSE(s().listEntry->IsInBounds(b2));
+    s().listEntry->Expand(entry(1), true);
+    EXPECT_EQ(top(b2), 60);
+    EXPECT_EQ(top(entry(2)), 80);
+    EXPECT_FALSE(s().listEntry->IsInBounds(b2)) << "below the visible area";
+    s().listEntry->MakeInBounds(b2);
+    EXPECT_EQ(dm().scrollOffset(mItem), 20);
+    EXPECT_EQ(top(b2), 40);
+    EXPECT_EQ(top(entry(0)), -20);
+    EXPECT_TRUE(s().listEntry->IsInBounds(b2));
+    // The entry's own rectangle starts at 0 whatever the scrolling.
+    ADMRect own{}, expanded{};
+    s().listEntry->GetLocalRect(entry(1), &own);
+    s().listEntry->GetExpandedLocalRect(entry(1), &expanded);
+    EXPECT_EQ(own.top, 0);
+    EXPECT_EQ(own.left, 0);
+    EXPECT_EQ(own.right, 186);
+    EXPECT_EQ(expanded.bottom, 20) << "the entry alone, not its children";
+}
+
+TEST_F(HierarchyGeometryTest, MakeInBoundsScrollsByWholeRows) {
+    s().listEntry->MakeInBounds(entry(4));
+    EXPECT_EQ(dm().scrollOffset(mItem), 40);
+    EXPECT_EQ(top(entry(4)), 40);
+    s().listEntry->MakeInBounds(entry(3));
+    EXPECT_EQ(dm().scrollOffset(mItem), 40) << "already in view: nothing moves";
+    s().listEntry->MakeInBounds(entry(0));
+    EXPECT_EQ(dm().scrollOffset(mItem), 0);
+    // Removing rows pulls the visible area back within the content.
+    s().listEntry->MakeInBounds(entry(4));
+    s().hier->RemoveEntry(mList, 4);
+    s().hier->RemoveEntry(mList, 3);
+    EXPECT_EQ(dm().scrollOffset(mItem), 0);
+    EXPECT_EQ(top(entry(0)), 0);
+}
+
+TEST_F(HierarchyGeometryTest, TheDrawProcedureRunsForVisibleTopLevelEntriesAfterEachChange) {
+    struct Change {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Change> changes = {
+        {"insert", [&] { fill(mList, {"f"}); }, {"a@40", "b@60", "c@80"}},
+        {"remove", [&] { s().hier->RemoveEntry(mList, 0); }, {"b@40", "c@60", "d@80"}},
+        {"swap", [&] { s().hier->SwapEntries(mList, 0, 3); }, {"d@40", "b@60", "c@80"}},
+        {"take out", [&] { s().hier->UnlinkEntry(mList, 1); }, {"a@40", "c@60", "d@80"}},
+        {"expand", [&] { s().listEntry->Expand(entry(0), true); }, {"a@40"}},
+        {"scroll", [&] { user().scrollList(mPanel, 11, 1); }, {"b@40", "c@60", "d@80"}},
+        {"entry height", [&] { s().hier->SetEntryHeight(mList, 30); }, {"a@40", "b@70"}},
+        {"text",
+         [&] { s().listEntry->SetTextW(entry(0), reinterpret_cast<const ASUnicode*>(u"z")); },
+         {}},
+        {"selection", [&] { s().listEntry->Select(entry(0), true); }, {}},
+        {"user data", [&] { s().listEntry->SetUserData(entry(0), this); }, {}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        // A fresh list for each change: a to e, a with two children, collapsed.
+        s().dialog->Destroy(mPanel);
+        SetUp();
+        addChildren(entry(0), {"a1", "a2"});
+        s().hier->SetEntryDrawProc(mList, drawEntry);
+        log().clear();
+        change.act();
+        EXPECT_EQ(log(), change.drawn);
+    }
+}
+
+TEST_F(HierarchyGeometryTest,
+       ChildListsTakeTheirParentListsDrawProcedureButOnlyTopLevelEntriesDraw) {
+    s().hier->SetEntryDrawProc(mList, drawEntry);
+    addChildren(entry(0), {"a1"});
+    log().clear();
+    s().listEntry->Expand(entry(0), true);
+    EXPECT_EQ(log(), (std::vector<std::string>{"a@40", "b@80"}));
+}
+
+TEST_F(HierarchyGeometryTest, ResizingTheListItemRedrawsWhatIsNowVisible) {
+    s().hier->SetEntryDrawProc(mList, drawEntry);
+    ADMRect bounds{40, 20, 140, 206};
+    s().item->SetBoundsRect(mItem, &bounds);
+    EXPECT_EQ(log(), (std::vector<std::string>{"a@40", "b@60", "c@80", "d@100", "e@120"}));
+    log().clear();
+    s().item->Move(mItem, 0, 50);
+    EXPECT_TRUE(log().empty()) << "a move keeps the size: no row moves within the list";
+}
+
+} // namespace
+} // namespace admtest

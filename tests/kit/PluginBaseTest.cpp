@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         if (globals != nullptr) {
-            send("SP Access", "Unload");
+            unload();
         }
         gAllocatePlugin = nullptr;
         sSPBasic = nullptr;
@@ -49,6 +49,13 @@ protected:
         SPInterfaceMessage message{host.header(kSelf, globals)};
         const ASErr result = PluginMain(caller, selector, &message);
         globals = message.d.globals;
+        return result;
+    }
+
+    // Unloads, then forgets the deleted object, as a host that may load the plug-in again does.
+    ASErr unload() {
+        const ASErr result = send("SP Access", "Unload");
+        globals = nullptr;
         return result;
     }
 
@@ -95,13 +102,13 @@ TEST_F(PluginBaseTest, FirstRefusedSuiteEndsStartupAndTheAcquiredOnesStayBalance
         EXPECT_EQ(send("SP Interface", "Shutdown"), 0);
         EXPECT_EQ(host.released,
                   std::vector<std::string>(host.acquired.rbegin(), host.acquired.rend()));
-        send("SP Access", "Unload");
+        unload();
     }
 }
 
 TEST_F(PluginBaseTest, UnloadWithoutShutdownStillReleasesEverySuite) {
     ASSERT_EQ(send("SP Interface", "Startup"), 0);
-    ASSERT_EQ(send("SP Access", "Unload"), 0);
+    ASSERT_EQ(unload(), 0);
     EXPECT_EQ(host.released.size(), host.acquired.size());
     EXPECT_EQ(sAIMenu, nullptr);
     EXPECT_EQ(host.liveBlocks(), 0u);
@@ -109,7 +116,7 @@ TEST_F(PluginBaseTest, UnloadWithoutShutdownStillReleasesEverySuite) {
 
 TEST_F(PluginBaseTest, ReloadAndUnloadSetTheGlobal) {
     ASSERT_EQ(send("SP Access", "Reload"), 0);
-    ASSERT_EQ(send("SP Access", "Unload"), 0);
+    ASSERT_EQ(unload(), 0);
     EXPECT_EQ(setGlobalCalls, (std::vector<Plugin*>{plugin, nullptr}));
 }
 

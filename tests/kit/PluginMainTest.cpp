@@ -23,14 +23,11 @@ protected:
         gAllocatePlugin = [this](SPPluginRef ref) -> Plugin* {
             ++allocations;
             EXPECT_EQ(ref, kSelf);
-            probe = new ProbePlugin(ref, log);
-            return probe;
+            return new ProbePlugin(ref, log, &probe);
         };
     }
     void TearDown() override {
-        if (globals != nullptr) {
-            delete static_cast<Plugin*>(globals);
-        }
+        delete probe;
         gAllocatePlugin = nullptr;
         sSPBasic = nullptr;
     }
@@ -57,7 +54,7 @@ protected:
 
     FakeHost host;
     void* globals = nullptr;
-    ProbePlugin* probe = nullptr;
+    ProbePlugin* probe = nullptr; // the live object, null once deleted
     int allocations = 0;
     Log log;
 };
@@ -158,12 +155,14 @@ TEST_F(PluginMainTest, ObjectDeletedAfterUnloadAndAfterFailedReload) {
     };
     for (const EndRow& row : rows) {
         SCOPED_TRACE(std::string(row.selector) + " answering " + std::to_string(row.handlerResult));
+        globals = nullptr; // the host starts the plug-in afresh
         send("SP Interface", "Startup");
         probe->unloadResult = probe->reloadResult = row.handlerResult;
         log.clear();
         EXPECT_EQ(send("SP Access", row.selector), row.handlerResult);
+        EXPECT_EQ(probe == nullptr, row.deleted);
         EXPECT_EQ(log.back() == "deleted", row.deleted);
-        EXPECT_EQ(globals == nullptr, row.deleted);
+        EXPECT_NE(globals, nullptr) << "the host's globals are left to it";
         EXPECT_EQ(host.liveBlocks(), row.deleted ? 0u : 1u);
         if (!row.deleted) {
             send("SP Access", "Unload");
@@ -173,18 +172,16 @@ TEST_F(PluginMainTest, ObjectDeletedAfterUnloadAndAfterFailedReload) {
 
 TEST_F(PluginMainTest, MessageCarryingDeletedObjectIsAnsweredParm) {
     send("SP Interface", "Startup");
-    void* deleted = globals;
     send("SP Access", "Unload");
-    ASSERT_EQ(globals, nullptr);
+    ASSERT_EQ(probe, nullptr);
     log.clear();
 
-    // The host hands the stale object back; nothing of it may be touched (ASan watches).
-    globals = deleted;
+    // The host hands the deleted object on; nothing of it may be touched (ASan watches).
     EXPECT_EQ(send("AI Menu", "AI Go"), kBadParameterErr);
-    EXPECT_EQ(send("SP Interface", "Shutdown"), kBadParameterErr);
+    EXPECT_EQ(send("SP Interface", "Startup"), kBadParameterErr);
+    EXPECT_EQ(send("SP Access", "Unload"), kBadParameterErr);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(allocations, 1);
-    globals = nullptr;
 }
 
 TEST_F(PluginMainTest, NewObjectWhereDeletedOneWasIsServed) {
@@ -193,6 +190,7 @@ TEST_F(PluginMainTest, NewObjectWhereDeletedOneWasIsServed) {
     void* first = globals;
     send("SP Access", "Unload");
 
+    globals = nullptr; // the host starts the plug-in afresh
     EXPECT_EQ(send("SP Interface", "Startup"), 0);
     ASSERT_EQ(globals, first) << "the fake host reuses the freed block";
     EXPECT_EQ(send("AI Menu", "AI Go"), 0);

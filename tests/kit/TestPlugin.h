@@ -15,8 +15,15 @@ extern std::function<Plugin*(SPPluginRef)> gAllocatePlugin;
 
 class ProbePlugin : public Plugin {
 public:
-    ProbePlugin(SPPluginRef ref, std::vector<std::string>& log) : Plugin(ref), mLog(log) {}
-    ~ProbePlugin() override { mLog.push_back("deleted"); }
+    // *self points at the object while it lives and is cleared when it is deleted.
+    ProbePlugin(SPPluginRef ref, std::vector<std::string>& log, ProbePlugin** self)
+        : Plugin(ref), mLog(log), mSelf(self) {
+        *mSelf = this;
+    }
+    ~ProbePlugin() override {
+        mLog.push_back("deleted");
+        *mSelf = nullptr;
+    }
 
     // Each handler logs its name, then runs its behaviour (returning 0 when none is set).
     std::function<ASErr()> goMenuItem;
@@ -45,6 +52,7 @@ private:
     }
 
     std::vector<std::string>& mLog;
+    ProbePlugin** mSelf;
 };
 
 } // namespace kittest

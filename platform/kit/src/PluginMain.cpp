@@ -68,9 +68,10 @@ extern "C" ASErr PluginMain(const char* caller, const char* selector, void* mess
     const bool unload = access && equal(selector, sdk::kSPUnloadSelector);
     const bool reload = access && equal(selector, sdk::kSPReloadSelector);
     if ((unload && result == kNoErr) || ((unload || reload) && result != kNoErr)) {
+        // The globals are left as they are: a host that sends the deleted object again is
+        // answered 'PARM' rather than served by a fresh object it never started.
         deletedObjects().push_back(plugin);
         delete plugin;
-        data->globals = nullptr;
     }
     return result;
 }

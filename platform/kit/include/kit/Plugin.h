@@ -63,8 +63,9 @@ Plugin* AllocatePlugin(SPPluginRef pluginRef);
 
 // The only symbol the plug-in library exports. Answers the dispatch result; a thrown ASErr as
 // that code; any other thrown object (ai::Error included) as 'PARM'. After an unload that
-// succeeded, and after an unload or reload that failed, the object is deleted and the message's
-// globals cleared; a later message still carrying the deleted object answers 'PARM' and the
-// object's memory is never touched.
+// succeeded, and after an unload or reload that failed, the object is deleted; the message's
+// globals are left as they were, and a later message still carrying the deleted object answers
+// 'PARM' without the object's memory being touched. A message whose globals are null starts a
+// new object.
 extern "C" __attribute__((visibility("default"))) ASErr
 PluginMain(const char* caller, const char* selector, void* message);

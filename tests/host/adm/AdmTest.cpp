@@ -25,9 +25,11 @@ const char* const kResources = R"({
     "500": { "name": "Ask", "width": 300, "height": 200, "items": [
       { "id": 1, "kind": "button", "bounds": [160, 200, 180, 280], "text": "OK" },
       { "id": 2, "kind": "button", "bounds": [160, 100, 180, 180], "text": "Cancel" },
-      { "id": 4, "kind": "listBox", "bounds": [10, 10, 110, 290], "multiSelect": true },
+      { "id": 4, "kind": "listBox", "bounds": [10, 10, 110, 150], "multiSelect": true },
       { "id": 6, "kind": "textEdit", "bounds": [120, 10, 140, 290], "text": "start" },
-      { "id": 7, "kind": "intEdit", "bounds": [140, 10, 160, 60], "text": "3" } ] },
+      { "id": 7, "kind": "intEdit", "bounds": [140, 10, 160, 60], "text": "3" },
+      { "id": 8, "kind": "popupList", "bounds": [170, 10, 190, 90] },
+      { "id": 9, "kind": "listBox", "bounds": [10, 160, 70, 290] } ] },
     "600": { "name": "Rows", "width": 223, "height": 60, "items": [
       { "id": 1, "kind": "pictureStatic", "bounds": [0, 0, 60, 223], "picture": 100 } ] }
   }

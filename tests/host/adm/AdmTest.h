@@ -15,8 +15,9 @@ namespace admtest {
 
 // A bundle with a floating dialog 400 ("Panel": picture button 1, hierarchy list 11 three
 // rows high at {40, 20, 100, 206}, text 12), a modal dialog 500 ("Ask": buttons 1 "OK" and
-// 2 "Cancel", list box 4, text field 6, integer field 7), a popup 600 ("Rows": picture item
-// 1), pictures 100 and 101, icon 200 and menu 300 (1, 2, separator 6, 7).
+// 2 "Cancel", list box 4 allowing several selected entries, text field 6, integer field 7,
+// popup list 8, list box 9 allowing one), a popup 600 ("Rows": picture item 1), pictures 100
+// and 101, icon 200 and menu 300 (1, 2, separator 6, 7).
 extern const char* const kResources;
 
 // What the test's procedures saw, in order.

@@ -110,7 +110,7 @@ TEST_F(ModalRunTest, TheAnswerIsPlayedUntilAnItemEndsTheRun) {
          {"init", "draw", "destroy", "returned 0"},
          true},
         {"a step on an item the dialog does not have",
-         {ModalStep::click(9), ModalStep::click(1)},
+         {ModalStep::click(99), ModalStep::click(1)},
          0,
          {"init", "draw", "destroy", "returned 0"},
          true},

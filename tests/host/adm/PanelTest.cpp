@@ -69,6 +69,23 @@ TEST_F(PanelTest, CreateRunsInitInsideAndLeavesTheDialogHidden) {
     EXPECT_EQ(dm().dialogInfo(panel)->drawCount, 1);
 }
 
+void panelDestroyed(ADMDialogRef dialog) {
+    log().push_back(std::string("destroy ") +
+                    (suites().dialog->GetUserData(dialog) ? "with user data" : "without"));
+}
+
+TEST_F(PanelTest, TheHostMayDestroyAFloatingDialogItself) {
+    ADMDialogRef panel = makeInitialisedPanel();
+    s().dialog->SetDestroyProc(panel, panelDestroyed);
+    log().clear();
+    dm().destroyDialog(panel);
+    EXPECT_EQ(log(), (std::vector<std::string>{"destroy with user data"}));
+    EXPECT_FALSE(dm().isAlive(panel));
+    EXPECT_TRUE(dm().floatingDialogs().empty());
+    s().dialog->Destroy(panel);
+    EXPECT_EQ(host().misuse().entries().size(), 1u) << "a second destroy is misuse";
+}
+
 TEST_F(PanelTest, ThePanelMenuOffersItsEnabledEntries) {
     ADMDialogRef panel = makeInitialisedPanel();
     ADMListRef menu = s().item->GetList(s().dialog->GetItem(panel, kADMPanelMenuItemID));

@@ -74,6 +74,11 @@ public:
     bool isAlive(ADMDialogRef dialog) const;
     std::optional<DialogInfo> dialogInfo(ADMDialogRef dialog) const;
 
+    // The host destroys a dialog on its own, as when it quits: the destroy procedure runs,
+    // then the dialog and its items are freed. A running modal dialog or popup ends with 0
+    // instead, and is destroyed as its run returns.
+    void destroyDialog(ADMDialogRef dialog);
+
     // Items of a dialog in the order they were made (-5 of a floating dialog first).
     std::vector<ADMItemRef> items(ADMDialogRef dialog) const;
     // The nth item made with that ID (0 = the first), NULL when none.

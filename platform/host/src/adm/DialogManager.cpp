@@ -107,6 +107,19 @@ std::optional<DialogInfo> DialogManager::dialogInfo(ADMDialogRef dialog) const {
     return info;
 }
 
+void DialogManager::destroyDialog(ADMDialogRef dialog) {
+    Dialog* d = as<Dialog>(*mState, dialog);
+    if (!d)
+        return;
+    if (d->running) {
+        d->endRequested = true;
+        d->endItem = 0;
+        d->endCancelling = true;
+        return;
+    }
+    mState->destroyDialog(d->handle, true);
+}
+
 std::vector<ADMItemRef> DialogManager::items(ADMDialogRef dialog) const {
     std::vector<ADMItemRef> refs;
     if (const Dialog* d = as<Dialog>(*mState, dialog)) {

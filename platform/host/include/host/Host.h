@@ -108,7 +108,8 @@ public:
     Menus& menus();
     Notifiers& notifiers();
     Preferences& preferences();
-    DialogManager& dialogs();
+    bool hasDialogManager() const;
+    DialogManager& dialogs(); // throws std::logic_error for a host built without one
     User& user();
     DialogUser& dialogUser();
 

@@ -154,6 +154,10 @@ User& Host::user() {
     return *mState->user;
 }
 
+bool Host::hasDialogManager() const {
+    return mState->dialogs != nullptr;
+}
+
 DialogManager& Host::dialogs() {
     if (!mState->dialogs) {
         throw std::logic_error("this host has no dialog manager");

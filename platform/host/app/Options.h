@@ -1,0 +1,26 @@
+// hostsim's command line:
+//   hostsim [--applications DIR] [--version CS3|CS4|CS5] [--settings DIR] [--plugin BUNDLE]
+//           [SCRIPT]
+#pragma once
+
+#include "host/Host.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostsim {
+
+struct Options {
+    host::HostOptions host;
+    std::vector<std::filesystem::path> plugins; // --plugin, may repeat
+    std::optional<std::filesystem::path> script;
+    bool help = false;
+};
+
+// Throws std::invalid_argument with a message for the person when the line is wrong.
+Options parseOptions(const std::vector<std::string>& arguments);
+std::string usage();
+
+} // namespace hostsim

@@ -1,0 +1,57 @@
+// The commands hostsim understands, run against one host. Each command prints what a person
+// would see; what the plug-in shows meanwhile (alerts, dialogs that found no answer) is
+// printed after it.
+#pragma once
+
+#include "host/Host.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace hostsim {
+
+class Session {
+public:
+    Session(host::Host& host, std::ostream& out, std::ostream& err);
+
+    // Runs one command given as words. False (with a message on the error stream) for an
+    // unknown command, bad arguments or a command that failed.
+    bool run(const std::vector<std::string>& words);
+    bool quitRequested() const { return mQuit; }
+    // The application's start (start-up messages and notifiers) and its end.
+    bool start();
+    bool stop();
+    std::string help() const;
+
+    // The person answers modal dialogs at the prompt: the dialog is shown and one line of
+    // steps is read from `in`.
+    void answerModalsFrom(std::istream& in);
+
+private:
+    using Words = std::vector<std::string>;
+    struct Command {
+        const char* name;
+        const char* arguments;
+        const char* summary;
+        std::size_t minWords; // after the name
+        std::size_t maxWords;
+        std::function<void(const Words&)> run;
+    };
+    void buildCommands();
+    void reportNews();
+
+    host::Host& mHost;
+    std::ostream& mOut;
+    std::ostream& mErr;
+    std::vector<Command> mCommands;
+    bool mQuit = false;
+    std::size_t mAlertsSeen = 0;
+    std::size_t mRunsSeen = 0;
+    std::size_t mRunErrorsSeen = 0;
+    std::size_t mPromptsSeen = 0;
+    std::size_t mMisuseSeen = 0;
+};
+
+} // namespace hostsim

@@ -1,0 +1,146 @@
+// hostsim as a person runs it: the demo with the built bundle, and what bad input gets.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class HostsimTest : public ::testing::Test {
+protected:
+    HostsimTest() {
+        std::string pattern = (fs::temp_directory_path() / "mgd-hostsim-XXXXXX").string();
+        root = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+    }
+    ~HostsimTest() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    static std::string quoted(const std::string& text) { return "'" + text + "'"; }
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Runs hostsim with these arguments (already quoted where needed) and `input` on its
+    // standard input.
+    Outcome hostsim(const std::string& arguments, const std::string& input = std::string()) {
+        std::ofstream(root / "in.txt") << input;
+        const std::string command =
+            quoted(HOSTSIM) + " --applications " + quoted((root / "Applications").string()) +
+            " --settings " + quoted((root / "Settings").string()) + " " + arguments + " < " +
+            quoted((root / "in.txt").string()) + " > " + quoted((root / "out.txt").string()) +
+            " 2> " + quoted((root / "err.txt").string());
+        Outcome run;
+        const int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        run.out = read(root / "out.txt");
+        run.err = read(root / "err.txt");
+        return run;
+    }
+    fs::path root;
+};
+
+TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> inOrder = {
+        "dialog \"Marigold\" (resource 17200, floating", // the panel after start-up
+        ", hidden,",
+        "Window/Marigold: not checked",
+        "[modal dialog \"About Marigold\" ran and answered 1]",
+        ", shown,",
+        "Window/Marigold: checked",
+        ", hidden,",
+        "Window/Marigold: not checked",
+        "Window/Marigold: checked",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
+    const Outcome run = hostsim("", "new-document Sketch Ink \"Paper Texture\" --hidden Ink\n"
+                                    "rename \"Paper Texture\" Paper\nlayers\nmenus\nquit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Layers of Sketch:\n"
+                           "  0 hidden         Ink\n"
+                           "  1 visible        Paper\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Window\n  (Tool Palettes)\n"), std::string::npos) << run.out;
+}
+
+struct BadInput {
+    const char* label;
+    std::function<std::string(const fs::path& root)> arguments; // made in the test's folder
+    std::string input;
+    int status;
+    const char* message; // on standard error
+};
+
+class HostsimBadInput : public HostsimTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(HostsimBadInput, GetsAClearMessageAndAFailingExit) {
+    const Outcome run = hostsim(GetParam().arguments(root), GetParam().input);
+    EXPECT_EQ(run.status, GetParam().status) << run.err;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+std::string none(const fs::path&) {
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, HostsimBadInput,
+    ::testing::Values(
+        BadInput{"UnknownOption", [](const fs::path&) { return "--colour red"; }, "", 2,
+                 "unknown option --colour"},
+        BadInput{"BadVersion", [](const fs::path&) { return "--version CS9"; }, "", 2,
+                 "--version must be CS3, CS4 or CS5"},
+        BadInput{"MissingScript", [](const fs::path& r) { return (r / "none.txt").string(); }, "",
+                 2, "cannot read the script"},
+        BadInput{"MissingBundle",
+                 [](const fs::path& r) { return "--plugin " + (r / "Gone.aip").string(); }, "", 2,
+                 "Gone.aip is not a folder"},
+        BadInput{"BundleWithoutEntryPoint",
+                 [](const fs::path& r) {
+                     fs::create_directories(r / "Broken.aip" / "Contents");
+                     fs::copy_file(FIXTURE_WITHOUT_ENTRY,
+                                   r / "Broken.aip" / "Contents" / "Broken.so");
+                     return "--plugin " + (r / "Broken.aip").string();
+                 },
+                 "", 2, "Broken.aip: its library has no entry point PluginMain"},
+        BadInput{"UnknownCommand",
+                 [](const fs::path& r) {
+                     std::ofstream(r / "script.txt") << "fly away\nquit\n";
+                     return (r / "script.txt").string();
+                 },
+                 "", 1, "unknown command \"fly\""},
+        BadInput{"BadArgument", none, "new-document A Ink\nmove-layer Ink up\n", 1,
+                 "the index must be a whole number, not \"up\""},
+        BadInput{"WrongArgumentCount", none, "rename Ink\n", 1, "usage: rename LAYER NEW-TITLE"},
+        BadInput{"NoSuchLayer", none, "new-document A Ink\ntoggle Paper\n", 1,
+                 "the current document has no layer \"Paper\""},
+        BadInput{"UnclosedQuote", none, "new-document \"A Ink\n", 1, "a quote is not closed"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace

@@ -1,0 +1,237 @@
+// The panel window as the host shows it: its set-up, its pictures by host version, its layout
+// and its tracker.
+#include "MarigoldFixture.h"
+
+#include "MgdPanel.h"
+
+#include "host/DialogUser.h"
+#include "host/adm/Inspection.h"
+#include "kit/Error.h"
+#include "sdk/ADMSuites.h"
+#include "sdk/ErrorCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace marigold_test {
+namespace {
+
+using PanelWindowTest = MarigoldFixture;
+
+TEST_F(PanelWindowTest, ButtonsShowTheirThreePicturesAndToolTips) {
+    startMarigold();
+    struct Row {
+        int32_t item;
+        int32_t picture;
+        const char* toolTip;
+        bool tracked;
+    };
+    const Row rows[] = {
+        {1, 17101, "Create new set", false}, {2, 17104, "Export", true},
+        {3, 17107, "Rename set", false},     {4, 17110, "Print", true},
+        {5, 17113, "Undo", false},           {6, 17116, "Redo", false},
+        {7, 17119, "Delete", false},
+    };
+    for (const Row& row : rows) {
+        const host::ItemInfo button = panelItem(row.item);
+        EXPECT_EQ(button.picture, row.picture) << row.item;
+        EXPECT_EQ(button.selectedPicture, row.picture + 1) << row.item;
+        EXPECT_EQ(button.disabledPicture, row.picture + 2) << row.item;
+        EXPECT_EQ(host::toUtf8(button.toolTip), row.toolTip) << row.item;
+        EXPECT_TRUE(button.hasNotifyProc) << row.item;
+        EXPECT_EQ(button.hasTrackProc, row.tracked) << row.item;
+    }
+}
+
+TEST_F(PanelWindowTest, WindowCarriesItsLimitsIconsMenuAndCreatedItems) {
+    startMarigold();
+    const host::DialogInfo window = panelInfo();
+    EXPECT_EQ(window.style, 5);
+    EXPECT_EQ(window.minWidth, 206);
+    EXPECT_EQ(window.minHeight, 196);
+    EXPECT_EQ(window.maxWidth, 30000);
+    EXPECT_EQ(window.maxHeight, 30000);
+    EXPECT_EQ(window.verticalIncrement, 20);
+    EXPECT_EQ(window.icons[0], 17201);
+    EXPECT_EQ(window.icons[1], 17202);
+
+    const host::ItemInfo filler = panelItem(30000);
+    EXPECT_EQ(filler.kind, host::ItemKind::PictureStatic);
+    EXPECT_EQ(filler.bounds, (ADMRect{52, 0, 552, 17}));
+    const host::ItemInfo indicator = panelItem(30001);
+    EXPECT_EQ(indicator.kind, host::ItemKind::Frame);
+    EXPECT_FALSE(indicator.visible);
+    EXPECT_EQ(panelItem(11).style, 3);
+    EXPECT_TRUE(panelItem(8).hasNotifyProc);
+    EXPECT_TRUE(panelItem(9).hasNotifyProc);
+
+    std::vector<int32_t> ids;
+    std::vector<bool> separators;
+    for (const host::EntryInfo& entry :
+         host().dialogs().listEntries(host().dialogs().findItem(panel(), -5))) {
+        ids.push_back(entry.id);
+        separators.push_back(entry.separator);
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(separators, (std::vector<bool>{false, false, false, false, false, true, false, false,
+                                             false, false, true, false, false}));
+}
+
+// The host version comes from the name of the preferences folder; the CS3 pictures differ.
+struct VersionRow {
+    const char* name;
+    host::HostVersion version;
+    const char* settingsRootName; // the folder holding "Adobe Illustrator <version> Settings"
+    int32_t expectedVersion;
+};
+
+class HostVersionTest : public MarigoldFixture, public ::testing::WithParamInterface<VersionRow> {};
+
+TEST_P(HostVersionTest, DecidesTheVersionAndThePictures) {
+    const VersionRow& row = GetParam();
+    options().version = row.version;
+    options().settingsRoot = tempRoot() / row.settingsRootName;
+    startMarigold();
+
+    EXPECT_EQ(MgdPanel::GetThisPointer(panel())->mHostVersion, row.expectedVersion);
+    const bool cs3 = row.expectedVersion == 13;
+    EXPECT_EQ(panelItem(30000).picture, cs3 ? 17144 : 17146);
+    EXPECT_EQ(panelItem(10).picture, cs3 ? 17153 : 17155);
+    EXPECT_EQ(panelItem(12).picture, cs3 ? 17154 : 17156);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HostVersionTest,
+    ::testing::Values(VersionRow{"CS3", host::HostVersion::CS3, "Settings", 13},
+                      VersionRow{"CS4", host::HostVersion::CS4, "Settings", 14},
+                      VersionRow{"CS5", host::HostVersion::CS5, "Settings", 15},
+                      VersionRow{"CS4InsideCS5Text", host::HostVersion::CS4,
+                                 "Adobe Illustrator CS5 Settings", 14},
+                      VersionRow{"CS5InsideCS4Text", host::HostVersion::CS5,
+                                 "Adobe Illustrator CS4 Settings", 14},
+                      VersionRow{"CS3InsideCS5Text", host::HostVersion::CS3,
+                                 "Adobe Illustrator CS5 Settings", 15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LayoutRow {
+    const char* name;
+    int32_t width;
+    int32_t height;
+    ADMRect list;
+    ADMRect strip;
+};
+
+class PanelLayoutTest : public MarigoldFixture, public ::testing::WithParamInterface<LayoutRow> {};
+
+TEST_P(PanelLayoutTest, ListAndBottomStripFollowTheWindowAndNothingElseMoves) {
+    startMarigold();
+    const LayoutRow& row = GetParam();
+    const ADMRect newButton = panelItem(1).bounds;
+    const ADMRect logo = panelItem(9).bounds;
+
+    ASSERT_TRUE(host().dialogUser().resize(panel(), row.width, row.height));
+    EXPECT_EQ(panelItem(11).bounds, row.list);
+    EXPECT_EQ(panelItem(12).bounds, row.strip);
+    EXPECT_EQ(panelItem(1).bounds, newButton);
+    EXPECT_EQ(panelItem(9).bounds, logo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PanelLayoutTest,
+    ::testing::Values(LayoutRow{"Minimum", 206, 196, {52, 17, 184, 208}, {184, 0, 196, 188}},
+                      LayoutRow{"Larger", 320, 396, {52, 17, 384, 322}, {384, 0, 396, 302}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelWindowTest, FirstLayoutFitsTheResourceSize) {
+    startMarigold();
+    const host::DialogInfo window = panelInfo();
+    EXPECT_EQ(panelItem(11).bounds.right, window.width + 2);
+    EXPECT_EQ(panelItem(11).bounds.bottom, window.height - 12);
+    EXPECT_EQ(panelItem(12).bounds, (ADMRect{static_cast<int16_t>(window.height - 12), 0,
+                                             static_cast<int16_t>(window.height),
+                                             static_cast<int16_t>(window.width - 18)}));
+}
+
+// Eye items stand over the list; the window's tracker redraws them only within the list's
+// vertical extent. The sets that own eye items come later, so the test makes them itself.
+class PanelTrackerTest : public MarigoldFixture {
+protected:
+    void SetUp() override {
+        startMarigold();
+        host().dialogUser().show(panel(), true);
+        ASSERT_TRUE(host().dialogUser().resize(panel(), 206, 196)); // list {52, 17, 184, 208}
+        HostSuite<ADMDialogSuite> dialogs(host(), sdk::kADMDialogSuite);
+        const ADMRect eyes[] = {
+            {40, 0, 60, 17},   // partly above the list
+            {100, 0, 120, 17}, // inside it
+            {176, 0, 196, 17}, // partly below it
+            {10, 0, 30, 17},   // wholly above
+            {190, 0, 210, 17}, // wholly below
+        };
+        int32_t id = 20001;
+        for (const ADMRect& bounds : eyes) {
+            ASSERT_NE(dialogs->CreateItem(panel(), id++, kADMPictureStaticType, &bounds, nullptr,
+                                          nullptr, 0),
+                      nullptr);
+        }
+        MgdPanel::GetThisPointer(panel())->mEyeItemCount = 5;
+        host().dialogs().clearRedraws(panel());
+    }
+
+    std::vector<ADMRect> redrawnRects(int32_t itemID) {
+        std::vector<ADMRect> rects;
+        for (const host::Redraw& redraw : panelItem(itemID).redraws) {
+            rects.insert(rects.end(), redraw.rects.begin(), redraw.rects.end());
+        }
+        return rects;
+    }
+};
+
+TEST_F(PanelTrackerTest, APressRedrawsEyesWithinTheListAndTheFixedItems) {
+    host().dialogUser().press(panel(), ADMPoint{120, 100});
+
+    EXPECT_EQ(redrawnRects(20001), (std::vector<ADMRect>{{12, 0, 20, 17}}));
+    EXPECT_EQ(redrawnRects(20002), (std::vector<ADMRect>{{0, 0, 20, 17}}));
+    EXPECT_EQ(redrawnRects(20003), (std::vector<ADMRect>{{0, 0, 8, 17}}));
+    EXPECT_TRUE(redrawnRects(20004).empty());
+    EXPECT_TRUE(redrawnRects(20005).empty());
+    for (const int32_t fixed : {1, 4, 8, 10, 12}) {
+        EXPECT_FALSE(redrawnRects(fixed).empty()) << fixed;
+    }
+    host().dialogUser().release(panel(), ADMPoint{120, 100});
+}
+
+TEST_F(PanelTrackerTest, AReleaseOnlyRunsTheDefaultTracking) {
+    host().dialogUser().press(panel(), ADMPoint{120, 100});
+    host().dialogs().clearRedraws(panel());
+
+    host().dialogUser().release(panel(), ADMPoint{120, 100});
+    for (const int32_t id : {20001, 20002, 20003, 1, 4, 8, 10, 12}) {
+        EXPECT_TRUE(redrawnRects(id).empty()) << id;
+    }
+}
+
+TEST_F(PanelWindowTest, AWindowWhoseListCarriesNoPanelIsRefusedWithCant) {
+    startMarigold();
+    HostSuite<ADMDialogSuite> dialogs(host(), sdk::kADMDialogSuite);
+    const ADMDialogRef stranger =
+        dialogs->Create(plugin(), "Stranger", 17200, 5, nullptr, nullptr, 0);
+    ASSERT_NE(stranger, nullptr);
+
+    try {
+        MgdPanel::GetThisPointer(stranger);
+        ADD_FAILURE() << "no panel, yet one was found";
+    } catch (const ai::Error& error) {
+        EXPECT_EQ(error.code(), kCantHappenErr);
+    }
+    // The panel's tracker on that window finds no panel; nothing escapes into the host.
+    dialogs->SetTrackProc(stranger, &MgdPanel::PanelTrackerProc);
+    dialogs->Show(stranger, 1);
+    host().dialogs().clearRedraws(stranger);
+    host().dialogUser().press(stranger, ADMPoint{120, 100});
+    host().dialogUser().release(stranger, ADMPoint{120, 100});
+    EXPECT_TRUE(host().dialogs().itemInfo(host().dialogs().findItem(stranger, 1))->redraws.empty());
+    dialogs->Destroy(stranger);
+}
+
+} // namespace
+} // namespace marigold_test

@@ -289,6 +289,17 @@ void Session::buildCommands() {
              mHost.user().close(closing);
              mOut << "Closed " << name << ".\n";
          }},
+        {"open", "FILE", "opens a document file; it becomes current", 1, 1,
+         [=, this](const Words& w) {
+             const host::Document& opened = mHost.user().openDocument(w[1]);
+             mOut << "Opened " << opened.name << " with " << opened.layers.size() << " layer(s).\n";
+         }},
+        {"save", "[FILE]", "saves the current document to FILE or to its own file", 0, 1,
+         [=, this](const Words& w) {
+             host::Document& current = mHost.user().currentDocument();
+             mHost.user().save(current, w.size() > 1 ? w[1] : std::string());
+             mOut << "Saved " << current.name << " to " << current.filePath << "\n";
+         }},
         {"toggle", "LAYER", "switches a layer between visible and hidden", 1, 1,
          [=, this](const Words& w) {
              host::Layer& layer = mHost.user().layer(w[1]);
@@ -419,6 +430,43 @@ void Session::buildCommands() {
                  mHost.user().queueFolderChoice(w[1]);
              }
              mOut << "Queued an answer for the next folder chooser.\n";
+         }},
+        {"answer-save", "FILE | cancel", "queues the answer for the next save prompt", 1, 1,
+         [=, this](const Words& w) {
+             if (w[1] == "cancel") {
+                 mHost.user().queueSaveAnswer(host::PromptAnswer{kCanceledErr, {}});
+             } else {
+                 mHost.user().queueSavePath(w[1]);
+             }
+             mOut << "Queued an answer for the next save prompt.\n";
+         }},
+        {"answer-action", "ACTION STOP|PARM|NUMBER",
+         "makes the next play of a host action answer that code instead of doing its work", 2, 2,
+         [=, this](const Words& w) {
+             ASErr code = 0;
+             if (w[2] == "STOP") {
+                 code = kCanceledErr;
+             } else if (w[2] == "PARM") {
+                 code = kBadParameterErr;
+             } else {
+                 code = number(w[2], "the code");
+             }
+             mHost.user().queueActionAnswer(w[1], code);
+             mOut << "Queued an answer for the next " << w[1] << ".\n";
+         }},
+        {"print-jobs", "", "prints the print jobs the host carried out", 0, 0,
+         [=, this](const Words&) {
+             const auto& jobs = mHost.documents().printJobs();
+             if (jobs.empty()) {
+                 mOut << "No print jobs.\n";
+             }
+             for (const auto& job : jobs) {
+                 mOut << job.document << " with preset \"" << job.preset << "\":";
+                 for (const auto& layer : job.visibleLayers) {
+                     mOut << " " << layer;
+                 }
+                 mOut << "\n";
+             }
          }},
         {"alerts", "", "prints every alert the plug-in showed", 0, 0,
          [=, this](const Words&) {

@@ -6,6 +6,7 @@
 #include "sdk/Types.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,22 @@ struct Document {
     int indexOf(const Layer& layer) const;              // -1 when not in this document
 };
 
+// A print job the host carried out for the plug-in: the document, the preset and what was on
+// the page, the titles of the visible layers in order.
+struct PrintJob {
+    std::string document;
+    std::string preset; // UTF-8
+    std::vector<std::string> visibleLayers;
+};
+
+// The write in progress: during "AI Document Write Preprocess Notifier" the current document is
+// the one being written and its reported file path the file being written.
+struct DocumentWrite {
+    Document* document = nullptr;
+    std::string path;   // UTF-8
+    std::string format; // the file format's name
+};
+
 // The document list. Changes that the plug-in must hear of go through here so that the
 // notifiers follow them; the simulated user (User.h) is the usual way in.
 class Documents {
@@ -93,6 +110,20 @@ public:
     // none) becomes current and the switch is announced.
     void close(Document& document);
     void closeAll();
+    // Opens the file as a new document (a new handle even for a file open already) and makes it
+    // current, announcing the switch before it returns. colorModel -1 keeps the file's own.
+    // Throws std::runtime_error when the file is missing or not a document.
+    Document& open(const std::filesystem::path& file, int16_t colorModel = -1);
+    // Writes the document to `file`: first "AI Document Write Preprocess Notifier" while the
+    // write is in progress (see DocumentWrite), then the file as the document stands after it.
+    // The document's own path and modified mark are left alone. Throws std::runtime_error when
+    // the file cannot be written.
+    void write(Document& document, const std::string& file, const std::string& format);
+    const DocumentWrite* writing() const; // null outside a write
+
+    void recordPrintJob(PrintJob job);
+    const std::vector<PrintJob>& printJobs() const;
+
     // A name "Untitled-<n>" not yet given in this run.
     std::string nextUntitledName();
 

@@ -48,7 +48,11 @@ public:
     Document& newDocument(const std::vector<std::string>& layerTitles,
                           std::string name = std::string());
     Document& newDocument(std::unique_ptr<Document> document);
-    Document& openDocument(const std::filesystem::path& file); // answers 'NIMP' by throwing
+    // Opens a document file (std::runtime_error when it is missing or not a document).
+    Document& openDocument(const std::filesystem::path& file);
+    // Saves the document to `file`, or to its own file when `file` is empty; the document then
+    // has that file and is unmodified.
+    void save(Document& document, const std::filesystem::path& file = {});
     void switchTo(Document& document);
     void close(Document& document);
     Document& currentDocument() const; // throws when none is open

@@ -1,10 +1,15 @@
 // AI Action Manager and AI File Format: parameter blocks, the host's actions and the names of
 // its file formats.
+#include "core/FileFormats.h"
 #include "core/HostState.h"
+#include "host/Documents.h"
+#include "host/Encoding.h"
 #include "host/User.h"
 #include "sdk/AIDocumentSuites.h"
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <variant>
 
 namespace host {
@@ -80,26 +85,119 @@ ASErr setInteger(AIActionParamValueRef value, uint32_t key, int32_t number) {
     return kNoErr;
 }
 
+uint32_t key(const char (&code)[5]) {
+    return static_cast<uint32_t>(FourCC(code));
+}
+
+// A parameter of the block as text; null when absent or not text.
+std::optional<std::string> textParam(const std::map<uint32_t, ParamValue>& block, uint32_t id) {
+    const auto found = block.find(id);
+    if (found == block.end()) {
+        return std::nullopt;
+    }
+    if (const auto* units = std::get_if<std::u16string>(&found->second)) {
+        return encoding::toUtf8(*units);
+    }
+    if (const auto* text = std::get_if<std::string>(&found->second)) {
+        return *text;
+    }
+    return std::nullopt;
+}
+
+// "adobe_saveACopyAs": writes the current document under 'name' in the format 'frmt', with the
+// extension 'extn' added when the name lacks it. The user's document stays current and keeps
+// its own path.
+ASErr saveACopyAs(Host& host, const std::map<uint32_t, ParamValue>& block) {
+    constexpr const char* op = "AIActionManagerSuite.PlayActionEvent adobe_saveACopyAs";
+    Document* current = host.documents().current();
+    const auto name = textParam(block, key("name"));
+    if (current == nullptr || !name || name->empty()) {
+        return refuse(op, current == nullptr ? "no document is open" : "no 'name' parameter");
+    }
+    const std::string format = textParam(block, key("frmt")).value_or(kNativeFileFormat);
+    if (fileFormatHandle(format) == nullptr) {
+        return refuse(op, "the host has no file format \"" + format + "\"");
+    }
+    std::string path = *name;
+    if (const auto extension = textParam(block, key("extn")); extension && !extension->empty()) {
+        if (std::filesystem::path(path).extension() != "." + *extension) {
+            path += "." + *extension;
+        }
+    }
+    try {
+        host.documents().write(*current, path, format);
+    } catch (const std::exception& error) {
+        host.misuse().record(op, error.what());
+        return kCantHappenErr;
+    }
+    return kNoErr;
+}
+
+// "ai11_print_plugin": prints the current document with the preset 'styl'.
+ASErr print(Host& host, const std::map<uint32_t, ParamValue>& block) {
+    Document* current = host.documents().current();
+    if (current == nullptr) {
+        return refuse("AIActionManagerSuite.PlayActionEvent ai11_print_plugin",
+                      "no document is open");
+    }
+    PrintJob job{current->name, textParam(block, key("styl")).value_or(std::string()), {}};
+    for (const auto& layer : current->layers) {
+        if (layer->visible) {
+            job.visibleLayers.push_back(layer->titleUtf8());
+        }
+    }
+    host.documents().recordPrintJob(std::move(job));
+    return kNoErr;
+}
+
+// "adobe_closeDocument": closes the current document without saving.
+ASErr closeDocument(Host& host) {
+    Document* current = host.documents().current();
+    if (current == nullptr || host.documents().writing() != nullptr) {
+        return refuse("AIActionManagerSuite.PlayActionEvent adobe_closeDocument",
+                      current == nullptr ? "no document is open" : "a document is being written");
+    }
+    host.documents().close(*current);
+    return kNoErr;
+}
+
 ASErr playActionEvent(const char* name, int32_t /*dialogMode*/, AIActionParamValueRef parameters) {
     Host* host = Host::current();
     if (host == nullptr || name == nullptr) {
         return kBadParameterErr;
     }
-    if (blockOf(parameters, "AIActionManagerSuite.PlayActionEvent") == nullptr) {
+    const auto* block = blockOf(parameters, "AIActionManagerSuite.PlayActionEvent");
+    if (block == nullptr) {
         return kBadParameterErr;
     }
     ASErr answer = kNoErr;
     if (host->user().takeActionAnswer(name, &answer)) {
         return answer;
     }
-    return kNotImplementedErr;
+    const std::string action = name;
+    if (action == "adobe_saveACopyAs") {
+        return saveACopyAs(*host, *block);
+    }
+    if (action == "ai11_print_plugin") {
+        return print(*host, *block);
+    }
+    if (action == "adobe_closeDocument") {
+        return closeDocument(*host);
+    }
+    return refuse("AIActionManagerSuite.PlayActionEvent",
+                  "the host has no action \"" + action + "\"");
 }
 
-ASErr getFileFormatName(AIFileFormatHandle /*format*/, const char** name) {
+ASErr getFileFormatName(AIFileFormatHandle format, const char** name) {
     if (name == nullptr) {
         return kBadParameterErr;
     }
-    return refuse("AIFileFormatSuite.GetFileFormatName", "unknown file format");
+    const char* found = fileFormatName(format);
+    if (found == nullptr) {
+        return refuse("AIFileFormatSuite.GetFileFormatName", "unknown file format");
+    }
+    *name = found;
+    return kNoErr;
 }
 
 const AIActionManagerSuite kActionManager{newActionParamValue, deleteActionParamValue,

@@ -1,7 +1,12 @@
 // AI Document List and AI Document: the open documents and the current one.
+#include "core/FileFormats.h"
 #include "core/HostState.h"
+#include "host/Alerts.h"
 #include "host/Documents.h"
+#include "host/User.h"
 #include "sdk/AIDocumentSuites.h"
+
+#include <filesystem>
 
 namespace host {
 
@@ -39,13 +44,64 @@ ASErr getNthDocument(AIDocumentHandle* document, int32_t n) {
     return kNoErr;
 }
 
-ASErr open(const char* /*path*/, int32_t /*colorModel*/, int32_t, int32_t,
-           AIDocumentHandle* /*document*/) {
-    return kNotImplementedErr;
+// The File Manager's "file not found", which the plug-in passes on unchanged.
+constexpr ASErr kFileNotFoundErr = -43;
+// "The save does not take place."
+constexpr ASErr kNoSaveErr = 129;
+
+ASErr open(const char* path, int32_t colorModel, int32_t, int32_t, AIDocumentHandle* document) {
+    Host* host = Host::current();
+    if (host == nullptr || path == nullptr || document == nullptr) {
+        return refuse("AIDocumentListSuite.Open", "a null argument");
+    }
+    if (colorModel < -1 || colorModel > 2) {
+        return refuse("AIDocumentListSuite.Open",
+                      "colour model " + std::to_string(colorModel) + " is not 0, 1, 2 or -1");
+    }
+    if (!std::filesystem::exists(path)) {
+        return kFileNotFoundErr;
+    }
+    try {
+        *document = host->documents().open(path, static_cast<int16_t>(colorModel)).handle;
+    } catch (const std::exception& error) {
+        host->misuse().record("AIDocumentListSuite.Open", error.what());
+        return kBadParameterErr;
+    }
+    return kNoErr;
 }
 
-ASErr save(AIDocumentHandle /*document*/) {
-    return kNotImplementedErr;
+ASErr save(AIDocumentHandle handle) {
+    Host* host = Host::current();
+    if (host == nullptr) {
+        return kBadParameterErr;
+    }
+    Document* document = host->documents().find(handle);
+    if (document == nullptr) {
+        return refuse("AIDocumentListSuite.Save", "unknown document");
+    }
+    std::string path = document->filePath;
+    if (path.empty()) {
+        const PromptAnswer answer =
+            host->user().takeSaveAnswer("Save \"" + document->name + "\" as");
+        if (answer.result != kNoErr || answer.path.empty()) {
+            return kNoSaveErr;
+        }
+        path = answer.path;
+    }
+    try {
+        host->documents().write(*document, path, kNativeFileFormat);
+    } catch (const std::exception& error) {
+        host->misuse().record("AIDocumentListSuite.Save", error.what());
+        return kCantHappenErr;
+    }
+    if (host->documents().find(handle) == document) {
+        if (document->filePath != path) {
+            document->filePath = path;
+            document->name = std::filesystem::path(path).filename().string();
+        }
+        document->modified = false;
+    }
+    return kNoErr;
 }
 
 ASErr close(AIDocumentHandle document) {
@@ -57,7 +113,11 @@ ASErr close(AIDocumentHandle document) {
     if (found == nullptr) {
         return refuse("AIDocumentListSuite.Close", "unknown document");
     }
-    host->documents().close(*found);
+    try {
+        host->documents().close(*found);
+    } catch (const std::exception& error) {
+        return refuse("AIDocumentListSuite.Close", error.what());
+    }
     return kNoErr;
 }
 
@@ -129,10 +189,16 @@ ASErr getDocumentColorModel(int16_t* colorModel) {
 }
 
 ASErr getDocumentFileFormat(AIFileFormatHandle* format) {
-    if (format == nullptr) {
+    Host* host = Host::current();
+    if (host == nullptr || format == nullptr) {
         return kBadParameterErr;
     }
-    return refuse("AIDocumentSuite.GetDocumentFileFormat", "no document is being written");
+    const DocumentWrite* writing = host->documents().writing();
+    if (writing == nullptr) {
+        return refuse("AIDocumentSuite.GetDocumentFileFormat", "no document is being written");
+    }
+    *format = fileFormatHandle(writing->format);
+    return kNoErr;
 }
 
 ASErr setDocumentModified(ASBoolean modified) {

@@ -1,10 +1,12 @@
 #include "host/Documents.h"
 
 #include "core/HostState.h"
+#include "host/DocumentFiles.h"
 #include "host/Encoding.h"
 #include "host/Notifiers.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace host {
@@ -36,6 +38,8 @@ struct Documents::Impl {
     std::vector<std::unique_ptr<Document>> documents;
     Document* current = nullptr;
     int untitled = 0;
+    std::optional<DocumentWrite> writing;
+    std::vector<PrintJob> printJobs;
 
     void giveArtHandles(std::vector<std::unique_ptr<Art>>& art) {
         for (auto& item : art) {
@@ -68,7 +72,8 @@ struct Documents::Impl {
     void announceSwitch() { host.notifiers().send(sdk::kAILayerListChangedNotifier); }
 };
 
-Documents::Documents(Host& host) : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, 0})) {}
+Documents::Documents(Host& host)
+    : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, 0, std::nullopt, {}})) {}
 Documents::~Documents() = default;
 
 std::size_t Documents::count() const {
@@ -80,7 +85,7 @@ Document* Documents::at(std::size_t index) const {
 }
 
 Document* Documents::current() const {
-    return mImpl->current;
+    return mImpl->writing ? mImpl->writing->document : mImpl->current;
 }
 
 Document* Documents::find(AIDocumentHandle handle) const {
@@ -174,6 +179,9 @@ void Documents::close(Document& document) {
     if (at == list.end()) {
         throw std::invalid_argument("the document \"" + document.name + "\" is not open");
     }
+    if (mImpl->writing && mImpl->writing->document == &document) {
+        throw std::logic_error("the document \"" + document.name + "\" is being written");
+    }
     mImpl->host.notifiers().send(sdk::kAIDocumentAboutToCloseNotifier);
     // The notifier may have closed documents itself; look again.
     const auto still = std::find_if(list.begin(), list.end(),
@@ -260,7 +268,53 @@ void Documents::giveHandles(Layer& layer) {
 }
 
 std::string Documents::reportedFilePath() const {
+    if (mImpl->writing) {
+        return mImpl->writing->path;
+    }
     return mImpl->current != nullptr ? mImpl->current->filePath : std::string();
+}
+
+Document& Documents::open(const std::filesystem::path& file, int16_t colorModel) {
+    auto document = readDocumentFile(file);
+    if (colorModel >= 0) {
+        document->colorModel = colorModel;
+    }
+    return add(std::move(document));
+}
+
+void Documents::write(Document& document, const std::string& file, const std::string& format) {
+    if (find(document.handle) != &document) {
+        throw std::invalid_argument("the document \"" + document.name + "\" is not open");
+    }
+    if (mImpl->writing) {
+        throw std::logic_error("a document is being written already");
+    }
+    mImpl->writing = DocumentWrite{&document, file, format};
+    try {
+        // What the plug-ins answer does not stop the write.
+        mImpl->host.notifiers().send(sdk::kAIDocumentWritePreprocessNotifier);
+    } catch (...) {
+        mImpl->writing.reset();
+        throw;
+    }
+    mImpl->writing.reset();
+    // The notifier may have closed the document.
+    if (find(document.handle) != &document) {
+        throw std::runtime_error("the document being written was closed during the write");
+    }
+    writeDocumentFile(document, file);
+}
+
+const DocumentWrite* Documents::writing() const {
+    return mImpl->writing ? &*mImpl->writing : nullptr;
+}
+
+void Documents::recordPrintJob(PrintJob job) {
+    mImpl->printJobs.push_back(std::move(job));
+}
+
+const std::vector<PrintJob>& Documents::printJobs() const {
+    return mImpl->printJobs;
 }
 
 } // namespace host

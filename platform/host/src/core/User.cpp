@@ -62,7 +62,19 @@ Document& User::newDocument(std::unique_ptr<Document> document) {
 }
 
 Document& User::openDocument(const std::filesystem::path& file) {
-    throw std::runtime_error("opening document files is not implemented yet: " + file.string());
+    return mHost.documents().open(file);
+}
+
+void User::save(Document& document, const std::filesystem::path& file) {
+    const std::string path = file.empty() ? document.filePath : file.string();
+    if (path.empty()) {
+        throw std::invalid_argument("the document \"" + document.name +
+                                    "\" has no file yet; give one to save it to");
+    }
+    mHost.documents().write(document, path, "Adobe Illustrator Any Format Writer");
+    document.filePath = path;
+    document.name = std::filesystem::path(path).filename().string();
+    document.modified = false;
 }
 
 void User::switchTo(Document& document) {

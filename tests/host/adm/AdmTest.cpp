@@ -92,7 +92,9 @@ SPPluginRef AdmTest::makePlugin(const char* name, const char* resources) {
 }
 
 ADMDialogRef AdmTest::makePanel() {
-    return s().dialog->Create(mPlugin, "Panel", 400, 5, nullptr, nullptr, 0);
+    ADMDialogRef panel = s().dialog->Create(mPlugin, "Panel", 400, 5, nullptr, nullptr, 0);
+    s().dialog->Show(panel, true);
+    return panel;
 }
 
 void AdmTest::fill(ADMHierarchyListRef list, const std::vector<std::string>& texts) {

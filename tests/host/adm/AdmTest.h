@@ -48,7 +48,7 @@ protected:
     // Writes a bundle folder with this resources file (none when `resources` is null) and
     // registers a plug-in for it.
     SPPluginRef makePlugin(const char* name, const char* resources);
-    // The floating dialog 400, made with no init procedure.
+    // The floating dialog 400, made with no init procedure, and shown.
     ADMDialogRef makePanel();
     // Entries with these texts appended to the list.
     void fill(ADMHierarchyListRef list, const std::vector<std::string>& texts);

@@ -86,8 +86,32 @@ TEST_F(PanelTest, TheHostMayDestroyAFloatingDialogItself) {
     EXPECT_EQ(host().misuse().entries().size(), 1u) << "a second destroy is misuse";
 }
 
+void clickNotify(ADMItemRef, ADMNotifierRef) {
+    log().push_back("click");
+}
+
+TEST_F(PanelTest, NobodyActsOnAHiddenWindow) {
+    ADMDialogRef panel = makeInitialisedPanel();
+    s().item->SetNotifyProc(s().dialog->GetItem(panel, 1), clickNotify);
+    fill(s().item->GetHierarchyList(s().dialog->GetItem(panel, 11)), {"a"});
+    log().clear();
+    EXPECT_FALSE(user().clickItem(panel, 1));
+    EXPECT_FALSE(user().clickEntry(panel, 11, {0}));
+    EXPECT_FALSE(user().choosePanelMenuEntry(panel, 1));
+    user().press(panel, ADMPoint{10, 10});
+    user().release(panel, ADMPoint{10, 10});
+    EXPECT_TRUE(log().empty());
+    EXPECT_TRUE(user().resize(panel, 300, 300)) << "the window keeps a size while hidden";
+    user().show(panel, true);
+    log().clear();
+    EXPECT_TRUE(user().clickItem(panel, 1));
+    EXPECT_EQ(log(), std::vector<std::string>{"click"});
+    EXPECT_TRUE(host().misuse().entries().empty());
+}
+
 TEST_F(PanelTest, ThePanelMenuOffersItsEnabledEntries) {
     ADMDialogRef panel = makeInitialisedPanel();
+    user().show(panel, true);
     ADMListRef menu = s().item->GetList(s().dialog->GetItem(panel, kADMPanelMenuItemID));
     ASSERT_EQ(s().list->NumberOfEntries(menu), 4);
     s().entry->Enable(s().list->IndexEntry(menu, 1), false);

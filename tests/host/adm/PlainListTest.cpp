@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         // The modal layout made as a floating dialog, so that a test can act on it at leisure.
         mDialog = s().dialog->Create(mPlugin, "Ask", 500, 0, nullptr, nullptr, 0);
+        s().dialog->Show(mDialog, true);
         for (int32_t id : {4, 8, 9}) {
             ADMListRef list = s().item->GetList(s().dialog->GetItem(mDialog, id));
             for (const char16_t* name : {u"Ink", u"Paper", u"Guides"}) {

@@ -2,8 +2,9 @@
 // a floating dialog, and the answers queued for the modal dialogs and popups the plug-in will
 // open. Points are in the dialog's own coordinates. Every gesture runs the procedures the
 // plug-in installed, as the host would for a person, and returns once they have returned.
-// Gestures aimed at something that is not there (an unknown dialog or item, a hidden item, a
-// disabled menu entry) do nothing and answer false.
+// Gestures aimed at something that is not there (an unknown dialog or item, a hidden dialog or
+// item, a disabled menu entry) do nothing and answer false; only resize, scrollList and show
+// reach a hidden dialog.
 #pragma once
 
 #include "host/adm/Answers.h"

@@ -25,9 +25,11 @@ Item* itemIn(Host& host, ADMDialogRef dialog, int32_t itemID, int nth = 0) {
 // A person clicks only a row whose middle shows in the list's visible area.
 bool visibleInList(DialogManager& manager, ADMDialogRef dialog, int32_t listItemID,
                    const ADMRect& row) {
+    const auto window = manager.dialogInfo(dialog);
     const auto list = manager.itemInfo(manager.findItem(dialog, listItemID));
     const int32_t middle = (row.top + row.bottom) / 2;
-    return list && list->visible && middle >= list->bounds.top && middle < list->bounds.bottom;
+    return window && window->visible && list && list->visible && middle >= list->bounds.top &&
+           middle < list->bounds.bottom;
 }
 
 } // namespace

@@ -47,7 +47,7 @@ bool State::typeInto(Item& item, std::u16string text) {
     if (item.kind != ItemKind::TextEdit && item.kind != ItemKind::IntEdit &&
         item.kind != ItemKind::PopupList)
         return false;
-    if (!item.visible || !item.enabled)
+    if (!item.visible || !item.enabled || !item.dialog->visible)
         return false;
     setText(item, std::move(text));
     sendItemNotify(item.handle, kADMUserChangedNotifier);
@@ -55,7 +55,8 @@ bool State::typeInto(Item& item, std::u16string text) {
 }
 
 bool State::selectPositions(Item& item, const std::vector<int32_t>& positions) {
-    if (!item.list || item.kind == ItemKind::PanelMenu || !item.visible || !item.enabled)
+    if (!item.list || item.kind == ItemKind::PanelMenu || !item.visible || !item.enabled ||
+        !item.dialog->visible)
         return false;
     List& list = *item.list;
     if (positions.size() > 1 && !item.multiSelect)
@@ -75,7 +76,7 @@ bool State::selectPositions(Item& item, const std::vector<int32_t>& positions) {
 }
 
 bool State::clickItem(Item& item, int32_t modifiers) {
-    if (!item.visible || item.kind == ItemKind::PanelMenu)
+    if (!item.visible || item.kind == ItemKind::PanelMenu || !item.dialog->visible)
         return false;
     const uintptr_t dialog = item.dialog->handle;
     const ADMPoint point = center(item.bounds);
@@ -86,7 +87,7 @@ bool State::clickItem(Item& item, int32_t modifiers) {
 
 bool State::choosePanelMenuEntry(Dialog& dialog, int32_t entryID) {
     Item* menu = itemOf(dialog, kADMPanelMenuItemID);
-    if (!menu || !menu->list)
+    if (!menu || !menu->list || !dialog.visible)
         return false;
     for (auto& entry : menu->list->entries) {
         if (entry->id != entryID)

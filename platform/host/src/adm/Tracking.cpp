@@ -52,6 +52,8 @@ void State::pointer(uintptr_t dialogHandle, int32_t action, ADMPoint point, int3
     if (!dialog)
         return;
     if (action == kADMButtonDownAction) {
+        if (!dialog->visible)
+            return; // nobody can press on a window that is not shown
         gesture = Gesture{};
         gesture->serial = nextGesture++;
         gesture->dialog = dialogHandle;

@@ -49,6 +49,18 @@ ASBoolean abortingEntryTrack(ADMListEntryRef entry, ADMTrackerRef tracker) {
     return result;
 }
 
+// Logs how deep the host's calls into plug-ins are nested while the procedure runs.
+void depthNotify(ADMItemRef, ADMNotifierRef) {
+    log().push_back("notify depth " + std::to_string(host::Host::current()->pluginCallDepth()));
+}
+ASBoolean depthTrack(ADMItemRef item, ADMTrackerRef tracker) {
+    log().push_back("track depth " + std::to_string(host::Host::current()->pluginCallDepth()));
+    return suites().item->DefaultTrack(item, tracker);
+}
+void depthDraw(ADMListEntryRef, ADMDrawerRef) {
+    log().push_back("draw depth " + std::to_string(host::Host::current()->pluginCallDepth()));
+}
+
 class TrackingTest : public AdmTest {
 protected:
     void SetUp() override {
@@ -234,6 +246,18 @@ TEST_F(TrackingTest, ADisabledPictureOverTheListTakesThePressAndDoesNothing) {
     user().release(mPanel, ADMPoint{50, 25});
     EXPECT_EQ(log(), (std::vector<std::string>{"notify eye user changed"}));
     EXPECT_EQ(selection(), "");
+}
+
+TEST_F(TrackingTest, EveryProcedureRunsAsACallIntoThePlugin) {
+    ADMItemRef button = s().dialog->GetItem(mPanel, 1);
+    s().item->SetTrackProc(button, depthTrack);
+    s().item->SetNotifyProc(button, depthNotify);
+    s().hier->SetEntryDrawProc(mList, depthDraw);
+    ASSERT_EQ(host().pluginCallDepth(), 0);
+    ASSERT_TRUE(user().clickItem(mPanel, 1));
+    s().hier->RemoveEntry(mList, 4);
+    EXPECT_EQ(log(), (std::vector<std::string>{"track depth 1", "track depth 1", "notify depth 1",
+                                               "draw depth 1", "draw depth 1", "draw depth 1"}));
 }
 
 } // namespace

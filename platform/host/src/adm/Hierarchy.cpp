@@ -81,14 +81,19 @@ ADMRect State::entryRect(ListEntry& entry) {
     while (!isShown(*shown))
         shown = shown->list->parent;
     HierarchyList& top = root(*entry.list);
-    for (const Row& row : rows(top)) {
-        if (row.entry == shown) {
-            const int32_t t = row.top - top.scroll;
-            return ADMRect{static_cast<int16_t>(t), 0, static_cast<int16_t>(t + row.height),
-                           static_cast<int16_t>(entryWidth(*entry.list))};
-        }
+    // Plug-ins ask for every entry's rectangle on every drawing: keep the rows.
+    if (top.rowsGeneration != layoutGeneration) {
+        top.rowOf.clear();
+        for (const Row& row : rows(top))
+            top.rowOf[row.entry] = {row.top, row.height};
+        top.rowsGeneration = layoutGeneration;
     }
-    return ADMRect{0, 0, 0, 0};
+    const auto found = top.rowOf.find(shown);
+    if (found == top.rowOf.end())
+        return ADMRect{0, 0, 0, 0};
+    const int32_t t = found->second.first - top.scroll;
+    return ADMRect{static_cast<int16_t>(t), 0, static_cast<int16_t>(t + found->second.second),
+                   static_cast<int16_t>(entryWidth(*entry.list))};
 }
 
 bool State::inBounds(ListEntry& entry) {
@@ -148,6 +153,7 @@ void State::scrollRows(HierarchyList& top, int32_t count) {
 }
 
 void State::entriesMoved(HierarchyList& list) {
+    layoutChanged();
     if (!attached(*this, list))
         return;
     HierarchyList& top = root(list);
@@ -244,6 +250,7 @@ std::unique_ptr<ListEntry> State::takeOut(HierarchyList& list, int32_t index) {
 
 HierarchyList& State::createChildList(ListEntry& entry) {
     if (!entry.child) {
+        layoutChanged();
         entry.child = std::make_unique<HierarchyList>(*this, *entry.owner, &entry);
         // Child lists take the procedures and the sizes their parent list has now.
         if (const HierarchyList* parent = entry.list) {

@@ -261,6 +261,7 @@ void DeleteChildList(ADMListEntryRef entry) {
         return;
     const bool hadRows = e->expanded && !e->child->entries.empty();
     e->child.reset();
+    e->state.layoutChanged();
     if (hadRows && e->list)
         e->state.entriesMoved(*e->list);
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace host::adm {
@@ -108,6 +110,9 @@ struct HierarchyList : Object {
     uintptr_t anchor = 0; // the entry of the last plain selection, for ranges
     bool drawing = false;
     bool drawAgain = false;
+    // Row of each shown entry, rebuilt when the state's layout generation has moved on.
+    uint64_t rowsGeneration = 0;
+    std::unordered_map<const ListEntry*, std::pair<int32_t, int32_t>> rowOf; // top, height
 };
 
 struct Item : Object {

@@ -170,6 +170,7 @@ void State::destroyDialog(uintptr_t handle, bool runDestroyProc) {
                                  [&](const auto& d) { return d->handle == handle; });
     if (at != mDialogs.end())
         mDialogs.erase(at);
+    layoutChanged();
 }
 
 void State::destroyItem(Item& item) {
@@ -181,6 +182,7 @@ void State::destroyItem(Item& item) {
                                  [&](const auto& i) { return i->handle == handle; });
     if (at != dialog.items.end())
         dialog.items.erase(at);
+    layoutChanged();
 }
 
 Item* State::itemOf(Dialog& dialog, int32_t id, int nth) const {

@@ -117,6 +117,9 @@ public:
     void scrollRows(HierarchyList& root, int32_t rows);
     // After a change that moves, adds, removes, scrolls, expands or collapses entries.
     void entriesMoved(HierarchyList& list);
+    // Any change of which entries stand where; cached rows are rebuilt after it.
+    void layoutChanged() { ++layoutGeneration; }
+    uint64_t layoutGeneration = 1;
     ListEntry* insertListEntry(HierarchyList& list, int32_t index);
     void insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, int32_t index);
     std::unique_ptr<ListEntry> takeOut(HierarchyList& list, int32_t index);

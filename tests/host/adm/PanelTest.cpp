@@ -248,5 +248,26 @@ TEST_F(PanelTest, DescribeShowsItemsMenuAndTree) {
               "  item 12 textStatic [280, 0, 300, 206] text \"status\"\n");
 }
 
+TEST_F(PanelTest, AlertsScreenAndPointerShape) {
+    s().basic->ErrorAlert("Error: mEventBusy is true!");
+    s().basic->MessageAlertW(reinterpret_cast<const ASUnicode*>(u"Canot create any more layers"));
+    ASSERT_EQ(host().alerts().all().size(), 2u);
+    EXPECT_EQ(host().alerts().all()[0].kind, host::Alert::Kind::Error);
+    EXPECT_EQ(host().alerts().all()[0].text, "Error: mEventBusy is true!");
+    EXPECT_EQ(host().alerts().all()[1].kind, host::Alert::Kind::Message);
+    EXPECT_EQ(host().alerts().all()[1].text, "Canot create any more layers");
+
+    dm().setScreenArea(ADMRect{22, 0, 900, 1440});
+    ADMRect screen{};
+    s().basic->GetScreenDimensions(&screen);
+    EXPECT_EQ(screen.top, 22);
+    EXPECT_EQ(screen.right, 1440);
+
+    s().basic->SetCurrentCursor(mPlugin, kADMDragCursorID);
+    EXPECT_EQ(dm().currentCursor(), kADMDragCursorID);
+    s().basic->SetCurrentCursor(mPlugin, kADMNormalCursorID);
+    EXPECT_EQ(dm().currentCursor(), kADMNormalCursorID);
+}
+
 } // namespace
 } // namespace admtest

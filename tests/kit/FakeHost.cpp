@@ -288,6 +288,25 @@ FakeHost::FakeHost() {
         return true;
     };
 
+    mADMNotifier.IsNotifierType = [](ADMNotifierRef notifier, const char* type) -> ASBoolean {
+        return reinterpret_cast<FakeNotifier*>(notifier)->type == type;
+    };
+    mADMNotifier.GetItem = [](ADMNotifierRef notifier) {
+        return reinterpret_cast<FakeNotifier*>(notifier)->item;
+    };
+    mADMTracker.GetAction = [](ADMTrackerRef tracker) {
+        return reinterpret_cast<FakeTracker*>(tracker)->action;
+    };
+    mADMTracker.GetPoint = [](ADMTrackerRef tracker, ADMPoint* point) {
+        *point = reinterpret_cast<FakeTracker*>(tracker)->point;
+    };
+    mADMTracker.TestModifier = [](ADMTrackerRef tracker, int32_t modifier) -> ASBoolean {
+        return (reinterpret_cast<FakeTracker*>(tracker)->modifiers & modifier) != 0;
+    };
+    mADMTracker.Abort = [](ADMTrackerRef tracker) {
+        reinterpret_cast<FakeTracker*>(tracker)->aborted = true;
+    };
+
     menuGroups = {"About", "Tool Palettes"};
 
     const std::pair<sdk::SuiteId, const void*> tables[] = {

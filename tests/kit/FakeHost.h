@@ -31,6 +31,19 @@ struct MenuItem {
     int32_t options;
 };
 
+// What a notifier or tracker reference points at in the fake host.
+struct FakeNotifier {
+    std::string type;
+    ADMItemRef item = nullptr;
+};
+
+struct FakeTracker {
+    int32_t action = 0;
+    ADMPoint point{0, 0};
+    int32_t modifiers = 0;
+    bool aborted = false;
+};
+
 struct FakeDialog {
     std::string name;
     int32_t resID = 0;

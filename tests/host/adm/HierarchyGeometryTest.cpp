@@ -163,5 +163,36 @@ TEST_F(HierarchyGeometryTest, ResizingTheListItemRedrawsWhatIsNowVisible) {
     EXPECT_TRUE(log().empty()) << "a move keeps the size: no row moves within the list";
 }
 
+TEST_F(HierarchyGeometryTest, RowsBeyondSixteenBitCoordinatesStayInOrder) {
+    std::vector<std::string> many(1700, "x");
+    fill(mList, many); // with a to e: rows of 20 down to 34100
+    struct Row {
+        int32_t index;
+        int16_t top, bottom;
+    };
+    const std::vector<Row> rows = {
+        {1637, 32740, 32760},
+        {1638, 32760, 32767},
+        {1700, 32767, 32767},
+    };
+    for (const Row& row : rows) {
+        ADMRect rect{};
+        s().listEntry->GetBoundsRect(entry(row.index), &rect);
+        EXPECT_EQ(rect.top, row.top) << row.index;
+        EXPECT_EQ(rect.bottom, row.bottom) << row.index;
+    }
+    s().listEntry->MakeInBounds(entry(1704));
+    EXPECT_EQ(top(entry(1704)), 40);
+    EXPECT_EQ(top(entry(0)), INT16_MIN);
+    int16_t previous = INT16_MIN;
+    for (int32_t i = 0; i < 1705; ++i) {
+        ADMRect rect{};
+        s().listEntry->GetBoundsRect(entry(i), &rect);
+        ASSERT_LE(previous, rect.top) << i;
+        ASSERT_LE(rect.top, rect.bottom) << i;
+        previous = rect.top;
+    }
+}
+
 } // namespace
 } // namespace admtest

@@ -6,6 +6,7 @@
 
 namespace host {
 
+using adm::clamp16;
 using adm::Dialog;
 using adm::HierarchyList;
 using adm::Item;
@@ -219,8 +220,8 @@ std::optional<ADMPoint> DialogManager::itemCenter(ADMItemRef item) const {
     const Item* i = as<Item>(*mState, item);
     if (!i)
         return std::nullopt;
-    return ADMPoint{static_cast<int16_t>((i->bounds.top + i->bounds.bottom) / 2),
-                    static_cast<int16_t>((i->bounds.left + i->bounds.right) / 2)};
+    return ADMPoint{clamp16((i->bounds.top + i->bounds.bottom) / 2),
+                    clamp16((i->bounds.left + i->bounds.right) / 2)};
 }
 
 std::optional<ADMRect> DialogManager::entryRectInDialog(ADMListEntryRef entry) const {
@@ -229,10 +230,8 @@ std::optional<ADMRect> DialogManager::entryRectInDialog(ADMListEntryRef entry) c
         return std::nullopt;
     const ADMRect rect = mState->entryRect(*e);
     const ADMRect bounds = e->owner->bounds;
-    return ADMRect{static_cast<int16_t>(bounds.top + rect.top),
-                   static_cast<int16_t>(bounds.left + rect.left),
-                   static_cast<int16_t>(bounds.top + rect.bottom),
-                   static_cast<int16_t>(bounds.left + rect.right)};
+    return ADMRect{clamp16(bounds.top + rect.top), clamp16(bounds.left + rect.left),
+                   clamp16(bounds.top + rect.bottom), clamp16(bounds.left + rect.right)};
 }
 
 ADMListEntryRef DialogManager::entryAt(ADMItemRef hierarchyListItem,

@@ -201,12 +201,12 @@ void GetLocalRect(ADMDialogRef dialog, ADMRect* rect) {
     Dialog* d = dialogOf(dialog, kOperation);
     if (!d || !present(rect, kOperation, "rectangle"))
         return;
-    *rect = ADMRect{0, 0, static_cast<int16_t>(d->height), static_cast<int16_t>(d->width)};
+    *rect = ADMRect{0, 0, clamp16(d->height), clamp16(d->width)};
 }
 
 void Move(ADMDialogRef dialog, int32_t h, int32_t v) {
     if (Dialog* d = dialogOf(dialog, "ADM Dialog Suite Move"))
-        d->position = ADMPoint{static_cast<int16_t>(v), static_cast<int16_t>(h)};
+        d->position = ADMPoint{clamp16(v), clamp16(h)};
 }
 
 void SendNotify(ADMDialogRef dialog, const char* type) {

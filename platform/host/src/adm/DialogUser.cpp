@@ -6,6 +6,7 @@
 
 namespace host {
 
+using adm::clamp16;
 using adm::Dialog;
 using adm::Item;
 using adm::ListEntry;
@@ -93,9 +94,8 @@ bool DialogUser::clickEntry(ADMDialogRef dialog, int32_t listItemID,
         return false;
     // Past the expansion triangle of the entry's level.
     const int32_t indent = static_cast<int32_t>(path.size()) * DialogManager::kLevelIndent;
-    const ADMPoint point{
-        static_cast<int16_t>((rect->top + rect->bottom) / 2),
-        static_cast<int16_t>(std::min<int32_t>(rect->left + indent + 4, rect->right - 1))};
+    const ADMPoint point{clamp16((rect->top + rect->bottom) / 2),
+                         clamp16(std::min<int32_t>(rect->left + indent + 4, rect->right - 1))};
     press(dialog, point, modifiers);
     release(dialog, point, modifiers);
     return true;
@@ -109,9 +109,8 @@ bool DialogUser::toggleExpansion(ADMDialogRef dialog, int32_t listItemID,
     if (!rect || !visibleInList(manager, dialog, listItemID, *rect))
         return false;
     const int32_t indent = static_cast<int32_t>(path.size() - 1) * DialogManager::kLevelIndent;
-    const ADMPoint point{
-        static_cast<int16_t>((rect->top + rect->bottom) / 2),
-        static_cast<int16_t>(rect->left + indent + DialogManager::kTriangleWidth / 2)};
+    const ADMPoint point{clamp16((rect->top + rect->bottom) / 2),
+                         clamp16(rect->left + indent + DialogManager::kTriangleWidth / 2)};
     press(dialog, point);
     release(dialog, point);
     return true;

@@ -76,24 +76,26 @@ bool State::isShown(const ListEntry& entry) const {
 ADMRect State::entryRect(ListEntry& entry) {
     if (!entry.list || !attached(*this, *entry.list))
         return ADMRect{0, 0, 0, 0};
-    // The row that shows the entry: its own, or that of the nearest shown ancestor.
-    ListEntry* shown = &entry;
-    while (!isShown(*shown))
-        shown = shown->list->parent;
     HierarchyList& top = root(*entry.list);
-    // Plug-ins ask for every entry's rectangle on every drawing: keep the rows.
+    // Plug-ins ask for every entry's rectangle on every drawing: the rows are worked out once
+    // per change.
     if (top.rowsGeneration != layoutGeneration) {
-        top.rowOf.clear();
-        for (const Row& row : rows(top))
-            top.rowOf[row.entry] = {row.top, row.height};
+        for (const Row& row : rows(top)) {
+            row.entry->rowGeneration = layoutGeneration;
+            row.entry->rowTop = row.top;
+            row.entry->rowHeight = row.height;
+        }
         top.rowsGeneration = layoutGeneration;
     }
-    const auto found = top.rowOf.find(shown);
-    if (found == top.rowOf.end())
-        return ADMRect{0, 0, 0, 0};
-    const int32_t t = found->second.first - top.scroll;
-    return ADMRect{static_cast<int16_t>(t), 0, static_cast<int16_t>(t + found->second.second),
-                   static_cast<int16_t>(entryWidth(*entry.list))};
+    // The row that shows the entry: its own, or that of the nearest shown ancestor.
+    const ListEntry* shown = &entry;
+    while (shown->rowGeneration != layoutGeneration) {
+        shown = shown->list ? shown->list->parent : nullptr;
+        if (!shown)
+            return ADMRect{0, 0, 0, 0};
+    }
+    return clampedRect(shown->rowTop - top.scroll, 0, shown->rowTop - top.scroll + shown->rowHeight,
+                       entryWidth(*entry.list));
 }
 
 bool State::inBounds(ListEntry& entry) {
@@ -194,10 +196,9 @@ void State::entriesMoved(HierarchyList& list) {
             const ADMRect rect = entryRect(*entry);
             const ADMRect bounds = current->item->bounds;
             Drawer drawer(*this, dialogHandle,
-                          ADMRect{static_cast<int16_t>(bounds.top + rect.top),
-                                  static_cast<int16_t>(bounds.left + rect.left),
-                                  static_cast<int16_t>(bounds.top + rect.bottom),
-                                  static_cast<int16_t>(bounds.left + rect.right)});
+                          ADMRect{clamp16(bounds.top + rect.top), clamp16(bounds.left + rect.left),
+                                  clamp16(bounds.top + rect.bottom),
+                                  clamp16(bounds.left + rect.right)});
             const ADMListEntryDrawProc proc = current->drawProc;
             callPlugin([&] { proc(entry->ref(), drawer.ref()); });
         }

@@ -297,8 +297,7 @@ ADMRect ownRect(ListEntry& entry) {
     const HierarchyList* list = entry.list;
     if (!list)
         return ADMRect{0, 0, 0, 0};
-    return ADMRect{0, 0, static_cast<int16_t>(list->entryHeight),
-                   static_cast<int16_t>(entry.state.entryWidth(*list))};
+    return ADMRect{0, 0, clamp16(list->entryHeight), clamp16(entry.state.entryWidth(*list))};
 }
 
 void GetLocalRect(ADMListEntryRef entry, ADMRect* rect) {

@@ -14,8 +14,8 @@ Item* itemOf(ADMItemRef item, const char* operation) {
 }
 
 ADMRect localRect(const Item& item) {
-    return ADMRect{0, 0, static_cast<int16_t>(item.bounds.bottom - item.bounds.top),
-                   static_cast<int16_t>(item.bounds.right - item.bounds.left)};
+    return ADMRect{0, 0, clamp16(item.bounds.bottom - item.bounds.top),
+                   clamp16(item.bounds.right - item.bounds.left)};
 }
 
 int32_t GetID(ADMItemRef item) {
@@ -171,9 +171,8 @@ void Move(ADMItemRef item, int32_t h, int32_t v) {
     if (!i)
         return;
     const ADMRect b = i->bounds;
-    i->state.setItemBounds(*i, ADMRect{static_cast<int16_t>(v), static_cast<int16_t>(h),
-                                       static_cast<int16_t>(v + b.bottom - b.top),
-                                       static_cast<int16_t>(h + b.right - b.left)});
+    i->state.setItemBounds(*i, ADMRect{clamp16(v), clamp16(h), clamp16(v + b.bottom - b.top),
+                                       clamp16(h + b.right - b.left)});
 }
 
 void LocalToScreenPoint(ADMItemRef item, ADMPoint* point) {
@@ -181,8 +180,8 @@ void LocalToScreenPoint(ADMItemRef item, ADMPoint* point) {
     Item* i = itemOf(item, kOperation);
     if (!i || !present(point, kOperation, "point"))
         return;
-    point->v = static_cast<int16_t>(point->v + i->dialog->position.v + i->bounds.top);
-    point->h = static_cast<int16_t>(point->h + i->dialog->position.h + i->bounds.left);
+    point->v = clamp16(point->v + i->dialog->position.v + i->bounds.top);
+    point->h = clamp16(point->h + i->dialog->position.h + i->bounds.left);
 }
 
 void LocalToScreenRect(ADMItemRef item, ADMRect* rect) {
@@ -192,9 +191,8 @@ void LocalToScreenRect(ADMItemRef item, ADMRect* rect) {
         return;
     const int32_t dv = i->dialog->position.v + i->bounds.top;
     const int32_t dh = i->dialog->position.h + i->bounds.left;
-    *rect =
-        ADMRect{static_cast<int16_t>(rect->top + dv), static_cast<int16_t>(rect->left + dh),
-                static_cast<int16_t>(rect->bottom + dv), static_cast<int16_t>(rect->right + dh)};
+    *rect = ADMRect{clamp16(rect->top + dv), clamp16(rect->left + dh), clamp16(rect->bottom + dv),
+                    clamp16(rect->right + dh)};
 }
 
 ASBoolean IsVisible(ADMItemRef item) {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace host::adm {
@@ -88,6 +87,10 @@ struct ListEntry : Object {
     bool selected = false;
     bool expanded = false;
     std::unique_ptr<HierarchyList> child;
+    // Its row, valid while rowGeneration equals the state's layout generation (it is shown).
+    uint64_t rowGeneration = 0;
+    int32_t rowTop = 0;
+    int32_t rowHeight = 0;
 };
 
 struct HierarchyList : Object {
@@ -110,9 +113,8 @@ struct HierarchyList : Object {
     uintptr_t anchor = 0; // the entry of the last plain selection, for ranges
     bool drawing = false;
     bool drawAgain = false;
-    // Row of each shown entry, rebuilt when the state's layout generation has moved on.
+    // The layout generation its entries' rows were last worked out for.
     uint64_t rowsGeneration = 0;
-    std::unordered_map<const ListEntry*, std::pair<int32_t, int32_t>> rowOf; // top, height
 };
 
 struct Item : Object {
@@ -178,6 +180,8 @@ struct Dialog : Object {
     ADMDialogTrackProc trackProc = nullptr;
     ADMDialogDestroyProc destroyProc = nullptr;
     std::vector<std::unique_ptr<Item>> items;
+    // Items by ID in the order they were made, for lookups by ID.
+    std::unordered_map<int32_t, std::vector<Item*>> itemsByID;
     // A modal or popup run.
     bool running = false;
     bool endRequested = false;

@@ -23,8 +23,7 @@ void registerDialogManagerSuites(Host& host) {
 namespace adm {
 
 State* liveState() {
-    Host* host = Host::current();
-    return host ? &host->dialogs().state() : nullptr;
+    return State::live();
 }
 
 bool present(const void* pointer, const char* operation, const char* what) {

@@ -24,8 +24,7 @@ std::string codeText(ASErr code) {
 }
 
 ADMPoint center(const ADMRect& r) {
-    return ADMPoint{static_cast<int16_t>((r.top + r.bottom) / 2),
-                    static_cast<int16_t>((r.left + r.right) / 2)};
+    return ADMPoint{clamp16((r.top + r.bottom) / 2), clamp16((r.left + r.right) / 2)};
 }
 
 // Where a run ended: the item that ended it, if the dialog is still there to say.
@@ -315,12 +314,11 @@ int32_t State::runPopup(SPPluginRef plugin, const char* name, int32_t resID,
             const Dialog& pressedDialog = *item->dialog;
             const int32_t screenV = dialog->position.v + over->bounds.top + step.point.v;
             const int32_t screenH = dialog->position.h + over->bounds.left + step.point.h;
-            local = ADMPoint{
-                static_cast<int16_t>(screenV - pressedDialog.position.v - item->bounds.top),
-                static_cast<int16_t>(screenH - pressedDialog.position.h - item->bounds.left)};
+            local = ADMPoint{clamp16(screenV - pressedDialog.position.v - item->bounds.top),
+                             clamp16(screenH - pressedDialog.position.h - item->bounds.left)};
         }
-        const ADMPoint dialogPoint{static_cast<int16_t>(local.v + item->bounds.top),
-                                   static_cast<int16_t>(local.h + item->bounds.left)};
+        const ADMPoint dialogPoint{clamp16(local.v + item->bounds.top),
+                                   clamp16(local.h + item->bounds.left)};
         deliver(step.kind == PopupStep::Kind::Move ? kADMMouseMovedDownAction : kADMButtonUpAction,
                 dialogPoint, 0);
     }

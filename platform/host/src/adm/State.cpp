@@ -16,29 +16,46 @@ Object::~Object() {
     state.unregisterObject(*this);
 }
 
-State::State(Host& host) : host(host) {}
+namespace {
+State* gLive = nullptr;
+} // namespace
+
+State* State::live() {
+    return gLive;
+}
+
+State::State(Host& host) : host(host) {
+    gLive = this;
+}
 
 State::~State() {
     // Without calling plug-in procedures: the plug-ins may be unloaded by now.
     mDialogs.clear();
     icons.clear();
+    if (gLive == this)
+        gLive = nullptr;
 }
 
+// Handles are spaced like aligned addresses from a base, so that one reads like a pointer in a
+// debugger, and map straight to a slot: a handle is found without hashing, and a slot, once
+// emptied, is never used again.
+constexpr uintptr_t kHandleBase = 0x10000;
+constexpr uintptr_t kHandleStep = 16;
+
 uintptr_t State::registerObject(Object& object) {
-    // Spaced like aligned addresses, so that a handle reads like a pointer in a debugger.
-    const uintptr_t handle = mNextHandle;
-    mNextHandle += 16;
-    mObjects.emplace(handle, &object);
-    return handle;
+    mSlots.push_back(&object);
+    return kHandleBase + (mSlots.size() - 1) * kHandleStep;
 }
 
 void State::unregisterObject(const Object& object) {
-    mObjects.erase(object.handle);
+    mSlots[(object.handle - kHandleBase) / kHandleStep] = nullptr;
 }
 
 Object* State::lookup(uintptr_t handle) const {
-    const auto found = mObjects.find(handle);
-    return found == mObjects.end() ? nullptr : found->second;
+    if (handle < kHandleBase || (handle - kHandleBase) % kHandleStep != 0)
+        return nullptr;
+    const uintptr_t slot = (handle - kHandleBase) / kHandleStep;
+    return slot < mSlots.size() ? mSlots[slot] : nullptr;
 }
 
 void State::misuse(const char* operation, const std::string& what) {
@@ -111,9 +128,8 @@ Dialog* State::makeDialog(SPPluginRef plugin, const char* name, int32_t resID, D
         dialog->position = ADMPoint{100, 100};
         break;
     case DialogMode::Modal:
-        dialog->position =
-            ADMPoint{static_cast<int16_t>((screen.top + screen.bottom - resource.height) / 2),
-                     static_cast<int16_t>((screen.left + screen.right - resource.width) / 2)};
+        dialog->position = ADMPoint{clamp16((screen.top + screen.bottom - resource.height) / 2),
+                                    clamp16((screen.left + screen.right - resource.width) / 2)};
         break;
     case DialogMode::Popup:
         dialog->position = ADMPoint{0, 0};
@@ -147,6 +163,7 @@ Item* State::makeItem(Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds)
     default:
         break;
     }
+    dialog.itemsByID[id].push_back(item.get());
     dialog.items.push_back(std::move(item));
     return dialog.items.back().get();
 }
@@ -178,6 +195,8 @@ void State::destroyItem(Item& item) {
     const uintptr_t handle = item.handle;
     if (gesture && gesture->item == handle)
         gesture->target = Gesture::Target::None;
+    auto& sameID = dialog.itemsByID[item.id];
+    sameID.erase(std::find(sameID.begin(), sameID.end(), &item));
     const auto at = std::find_if(dialog.items.begin(), dialog.items.end(),
                                  [&](const auto& i) { return i->handle == handle; });
     if (at != dialog.items.end())
@@ -186,11 +205,10 @@ void State::destroyItem(Item& item) {
 }
 
 Item* State::itemOf(Dialog& dialog, int32_t id, int nth) const {
-    for (const auto& item : dialog.items) {
-        if (item->id == id && nth-- == 0)
-            return item.get();
-    }
-    return nullptr;
+    const auto found = dialog.itemsByID.find(id);
+    if (found == dialog.itemsByID.end() || nth < 0 || nth >= static_cast<int>(found->second.size()))
+        return nullptr;
+    return found->second[static_cast<std::size_t>(nth)];
 }
 
 void State::sendItemNotify(uintptr_t handle, const char* type) {
@@ -233,9 +251,7 @@ void State::drawDialog(uintptr_t handle) {
     ++dialog->drawCount;
     if (!dialog->drawProc)
         return;
-    Drawer drawer(
-        *this, handle,
-        ADMRect{0, 0, static_cast<int16_t>(dialog->height), static_cast<int16_t>(dialog->width)});
+    Drawer drawer(*this, handle, ADMRect{0, 0, clamp16(dialog->height), clamp16(dialog->width)});
     const ADMDialogDrawProc proc = dialog->drawProc;
     callPlugin([&] { proc(dialog->ref(), drawer.ref()); });
 }

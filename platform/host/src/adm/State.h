@@ -2,6 +2,7 @@
 // share. Everything runs on the host's one thread.
 #pragma once
 
+#include "adm/Geometry.h"
 #include "adm/Model.h"
 #include "host/DialogManager.h"
 #include "host/Host.h"
@@ -10,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace host::adm {
@@ -43,6 +43,8 @@ class State {
 public:
     explicit State(Host& host);
     ~State();
+    // The state of the live host's dialog manager (one host lives at a time), or null.
+    static State* live();
 
     Host& host;
 
@@ -165,8 +167,7 @@ public:
     std::vector<std::unique_ptr<Icon>> icons;
 
 private:
-    std::unordered_map<uintptr_t, Object*> mObjects;
-    uintptr_t mNextHandle = 0x10000;
+    std::vector<Object*> mSlots; // by handle; null once the object is gone
     std::map<SPPluginRef, std::shared_ptr<const Resources>> mResources;
     std::map<SPPluginRef, std::string> mResourceErrors;
     std::vector<std::unique_ptr<Dialog>> mDialogs;

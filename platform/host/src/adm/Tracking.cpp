@@ -28,7 +28,7 @@ bool clickable(const Item& item) {
 }
 
 ADMPoint offset(ADMPoint p, int32_t dv, int32_t dh) {
-    return ADMPoint{static_cast<int16_t>(p.v - dv), static_cast<int16_t>(p.h - dh)};
+    return ADMPoint{clamp16(p.v - dv), clamp16(p.h - dh)};
 }
 
 int depthOf(const ListEntry& entry) {
@@ -135,8 +135,8 @@ void State::deliver(int32_t action, ADMPoint point, int32_t modifiers) {
         const ADMPoint local =
             offset(point, item->bounds.top + rect.top, item->bounds.left + rect.left);
         if (action == kADMMouseMovedDownAction &&
-            !within(local, ADMRect{0, 0, static_cast<int16_t>(rect.bottom - rect.top),
-                                   static_cast<int16_t>(rect.right - rect.left)}))
+            !within(local, ADMRect{0, 0, clamp16(rect.bottom - rect.top),
+                                   clamp16(rect.right - rect.left)}))
             gesture->leftPress = true;
         Tracker tracker(*this, pressed.serial, action, local, modifiers);
         HierarchyList& top = root(*entry->list);
@@ -174,8 +174,8 @@ void State::deliver(int32_t action, ADMPoint point, int32_t modifiers) {
 }
 
 ASBoolean State::defaultItemTrack(Item& item, const Tracker& tracker) {
-    const ADMRect local{0, 0, static_cast<int16_t>(item.bounds.bottom - item.bounds.top),
-                        static_cast<int16_t>(item.bounds.right - item.bounds.left)};
+    const ADMRect local{0, 0, clamp16(item.bounds.bottom - item.bounds.top),
+                        clamp16(item.bounds.right - item.bounds.left)};
     const bool inside = within(tracker.point, local);
     if (item.kind == ItemKind::ListBox && item.list) {
         if (tracker.action != kADMButtonDownAction || !item.enabled)

@@ -29,7 +29,8 @@
 // - Modal runs end when EndModal is called (a "button" item's default notify calls it with
 //   its own ID); the end takes effect once the procedure running returns.
 // - A dialog whose init procedure fails in a modal or popup run is never shown: the run
-//   answers 0 and the failure is recorded in runErrors().
+//   answers 0, takes no queued answer (the person never saw the dialog), and the failure is
+//   recorded in runErrors().
 #pragma once
 
 #include "host/adm/Answers.h"

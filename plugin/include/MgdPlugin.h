@@ -56,9 +56,6 @@ public:
     ASErr MouseMovedDown_PrintPopup();
     ASErr MouseMovedDown_ExportPopup();
 
-    // The panel, null before the application has started and after its window was destroyed.
-    MgdPanel* Panel() const { return mPanel; }
-
 private:
     ASErr AddWindowMenuItem();
     ASErr RegisterNotifiers();

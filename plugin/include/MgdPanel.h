@@ -2,8 +2,9 @@
 // the procedures the host calls on the panel window, its items and its list.
 //
 // Its operations are defined in files named by concern (shell, layout, lookup, maker pages,
-// counting, enabling, history, list model, dragging, set operations, popup buttons, export,
-// print, notifiers). The dialog holders exchange data with it through the public fields.
+// counting, enabling, history, storage, list model, list drawing, eye, dragging, set names,
+// set operations, set commands, popup buttons, export, print, notifiers). The dialog holders
+// exchange data with it through the public fields.
 #pragma once
 
 #include "MgdPanelHistoryRecords.h"
@@ -72,6 +73,60 @@ public:
     ASErr LayerSetNotifier(AINotifierHandle notifier);
     ASErr LayerOptionsNotifier(AINotifierHandle notifier);
 
+    // The set list as the model of the document's sets: set entries at the top level, each
+    // with its layers as child entries, every entry carrying an MgdPanelEntryData record and a
+    // picture item of the panel (eye or layer icon). Results: 0, -1 for an entry without its
+    // record (or a refusal the user was told of), else the host's code unchanged.
+    //
+    // Adds a layer entry with its icon under the set entry for each layer of mSetLayers.
+    static ASErr ApplyChildLayer(ADMListEntryRef setEntry);
+    // Brings every set in line with the document: gone layers, titles, visibility, layer order
+    // and the eyes. Sets *changed to 1 when anything changed; never clears it.
+    static ASErr ApplyLayer(IADMItem listItem, uint8_t* changed);
+    // One record per layer entry of the child list, sorted by the document's layer order.
+    static ASErr GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
+                                                MgdPanelEntryIdxByLayerOrder* records);
+    // Index of the layer in the document's layer order, -1 when the document has none such.
+    static int32_t GetLayerNth(AILayerHandle layer);
+    // Keeps every eye and layer icon level with its entry and the filler below the last eye.
+    static void DrawHierLayer(IADMItem listItem);
+    static void SetPaddingTail(IADMItem listItem);
+    // Empties the list, destroying every item and record; both item counters become 0.
+    static ASErr ClearHierLayer(IADMItem listItem);
+    static ASErr ExistLayerInSet(IADMItem listItem, AILayerHandle layer, uint8_t* found);
+
+    // The eye: a click shows exactly the set's layers, or hides them.
+    static void EyeconCheckNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+    static ASErr LayerVisibleOnOff(IADMItem eyeItem, uint8_t on);
+    // *held = 1 when another set whose eye is on holds the layer, unless that set holds exactly
+    // the same layers as set `setIndex`.
+    static ASErr CheckOtherSetVisible(IADMHierarchyList list, int32_t setIndex, AILayerHandle layer,
+                                      uint8_t* held);
+
+    // Set operations. Each takes an item of the panel and works on its set list.
+    static void SetNewSetInfo(IADMItem item);
+    static ASErr SetEditSetInfo(IADMItem item);
+    static ASErr SetRenameSetInfo(IADMItem item);
+    // The first of `wanted`, `wanted 2` ... `wanted 999` that no entry of the list carries.
+    static ASErr GetUniqueSetName(IADMHierarchyList list, const ai::UnicodeString& wanted,
+                                  ai::UnicodeString* unique);
+    static ASErr ApplyNewSetInfo(IADMItem item);
+    static ASErr ApplyDupSetInfo(IADMItem item);
+    static ASErr ApplyEditSetInfo(IADMItem item);
+    static ASErr ApplyRenameSetInfo(IADMItem item);
+    // setsOnly 1: the selected sets; 0: the selected sets, or the selected layers when no set is.
+    static ASErr ApplyDeleteInfo(IADMItem item, uint8_t setsOnly);
+
+    // The history snapshot of the current list, and the write of the sets into the document.
+    static ASErr RecordHistoryData(IADMItem item);
+    static ASErr SaveHierLayerToDocDic(IADMItem item);
+    // The end of every change of the sets: the dictionary write, then the host's undo call and
+    // modified mark. Answers the write's error, else the modified mark's result.
+    static ASErr FinishSetCommand(IADMItem item);
+    // Export and print of sets by command number.
+    static ASErr DoExport(IADMItem item, long command);
+    static ASErr DoPrint(IADMItem item, long command);
+
     // Counting on the set list (item 11 of the panel); each answers 0 for an empty list.
     static int32_t GetAllEntryCount(IADMItem listItem);
     static int32_t GetSetLayerCount(IADMItem listItem);
@@ -112,6 +167,9 @@ public:
     int32_t mKeepSetIndex = -1;
 
 private:
+    // After a host layer change: the refresh, and the write when anything changed.
+    ASErr RefreshAfterLayerChange();
+
     ASErr SetUpWindow();
     void SetUpButtons(ADMDialogRef dialog);
     static int32_t HostVersionFromPreferencesFolder();

@@ -19,8 +19,10 @@ public:
 
     // Keeps the panel; a null panel leaves the one kept before.
     void SetDialogPreferences(MgdPanel* panel);
-    // Runs the dialog and answers the item that closed it (1 = confirmed). The dialog is not
-    // built yet: nothing runs and the answer is 0, as for a dialog closed by no item.
+    // Runs the dialog on the panel's mSetName and mSetLayers (lent) and answers the item that
+    // closed it. Confirmed (1), the panel's mSetLayers is replaced by the dialog's new array, which
+    // the panel then owns, and mSetName by the dialog's name; otherwise the panel is left alone.
+    // Without a panel nothing runs and the answer is 0.
     int32_t DoModalPrefs();
 
 private:

@@ -1,6 +1,6 @@
-// The modal dialog "Edit set": the set's name and its layers. Its items and procedures
-// are set up when the dialog itself is built; for now it carries the state its holder keeps
-// between runs.
+// The modal dialog "Edit set": a set's name and its layers, the layers of the array it is
+// lent chosen when it opens. Confirming it hands back the name and a new array of the chosen
+// layers; it changes neither the document nor the panel.
 #pragma once
 
 #include "kit/BaseADMDialog.h"
@@ -13,6 +13,15 @@ public:
     ~MgdSetEditDialog() override = default;
     MgdSetEditDialog(const MgdSetEditDialog&) = delete;
     MgdSetEditDialog& operator=(const MgdSetEditDialog&) = delete;
+
+    ASErr Init() override;
+    int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+                  int32_t options) override;
+
+    // The dialog that holds the item; throws ai::Error 'CANT' when its item 1 carries none.
+    static MgdSetEditDialog* GetThisPointer(ADMItemRef item);
+    // The confirming button (item 1): reads the dialog's choices back before the run ends.
+    static void ChangeButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
 
     // The layers confirmed in the dialog, null-terminated; null until the confirming button
     // makes an array. The dialog never frees what this points to.

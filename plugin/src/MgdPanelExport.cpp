@@ -22,3 +22,7 @@ ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
     }
     return kNotImplementedErr;
 }
+
+ASErr MgdPanel::DoExport(IADMItem, long) {
+    return kNotImplementedErr;
+}

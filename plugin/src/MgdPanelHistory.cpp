@@ -75,3 +75,8 @@ void MgdPanel::RedoButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
     } catch (...) {
     }
 }
+
+// Snapshots come with the history itself; until then a change of the sets records nothing.
+ASErr MgdPanel::RecordHistoryData(IADMItem) {
+    return kNoErr;
+}

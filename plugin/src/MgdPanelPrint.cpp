@@ -3,10 +3,16 @@
 
 #include "MgdProcedureGuard.h"
 
+#include "sdk/ErrorCodes.h"
+
 void MgdPanel::PrintButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
     try {
         MgdUserChangedWithDocument(item, notifier);
     } catch (...) {
         // Nothing may pass into the host.
     }
+}
+
+ASErr MgdPanel::DoPrint(IADMItem, long) {
+    return kNotImplementedErr;
 }

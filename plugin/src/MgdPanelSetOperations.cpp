@@ -1,37 +1,375 @@
-// The New, Rename and Delete buttons and the panel menu. The set operations behind them come
-// with the set model; for now each procedure stops after its guard.
+// The operations that change the panel's sets: New, Duplicate, Edit, Rename and Delete, with
+// the preparations that fill the fields the set dialogs read. Each apply step ends with the
+// history snapshot and the enabling; the commands that run them write the sets afterwards.
 #include "MgdPanel.h"
 
-#include "MgdProcedureGuard.h"
+#include "MgdPanelEntries.h"
+#include "MgdResourceIds.h"
 
-void MgdPanel::NewButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
-    try {
-        MgdUserChangedWithDocument(item, notifier);
-    } catch (...) {
-        // Nothing may pass into the host.
-    }
+#include "kit/HostMemory.h"
+#include "kit/Suites.h"
+#include "sdk/ErrorCodes.h"
+
+namespace {
+
+constexpr const char* kNotOneSelectedText = "Error: Not ONE selected in HierarchyList";
+constexpr const char* kNoneSelectedText = "Error: no selected in HierarchyList";
+constexpr const char* kSetLimitText = "Cannot create any more sets";
+constexpr const char* kLayerLimitText = "Canot create any more layers";
+constexpr const char* kNameTooLongText = "Cannot create a dupulicate because set name is too long";
+// A duplicate's name keeps room for the suffix and for the unique name's " 999".
+constexpr std::size_t kDuplicateNameRoom = 250;
+
+bool HasLayers(const MgdPanel& panel) {
+    return panel.mSetLayers != nullptr && panel.mSetLayers[0] != nullptr;
 }
 
-void MgdPanel::RenameButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
-    try {
-        MgdUserChangedWithDocument(item, notifier);
-    } catch (...) {
-        // Nothing may pass into the host.
+// The one selected set, or null after the error alert.
+ADMListEntryRef OneSelectedSet(ADMHierarchyListRef list) {
+    if (sADMHierarchyList->NumberOfSelectedEntries(list) != 1) {
+        MgdShowErrorAlert(kNotOneSelectedText);
+        return nullptr;
     }
+    return sADMHierarchyList->IndexSelectedEntry(list, 0);
 }
 
-void MgdPanel::DeleteButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
-    try {
-        MgdUserChangedWithDocument(item, notifier);
-    } catch (...) {
-        // Nothing may pass into the host.
+// A new set entry at the end of the list with its eye item and record. The eye starts off;
+// the caller decides whether it may be clicked.
+ASErr AppendSet(MgdPanel& panel, ADMHierarchyListRef list, ADMDialogRef dialog,
+                const ai::UnicodeString& name, const MgdPanelEntryData& like,
+                ADMListEntryRef* made) {
+    MgdPanelEntryData* data = MgdNewEntryData(nullptr, like.layer, like.visible);
+    if (data == nullptr) {
+        return kOutOfMemoryErr;
     }
+    const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(list, -1);
+    sADMListEntry->SetTextW(entry, name.as_ASUnicode());
+    try {
+        data->item = MgdCreateEyeItem(panel, dialog, entry);
+    } catch (...) {
+        MgdFreeEntryData(data);
+        sADMHierarchyList->RemoveEntry(list, sADMListEntry->GetIndex(entry));
+        throw;
+    }
+    sADMListEntry->SetUserData(entry, data);
+    ++panel.mEyeItemCount;
+    sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
+    *made = entry;
+    return kNoErr;
 }
 
-void MgdPanel::PanelMenuNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
-    try {
-        MgdUserChangedWithDocument(item, notifier);
-    } catch (...) {
-        // Nothing may pass into the host.
+// The layer entries of `source` copied under `copy`, each with an icon of its own.
+ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef source,
+                       ADMListEntryRef copy) {
+    const ADMHierarchyListRef from = sADMListEntry->GetChildList(source);
+    const int32_t count = from != nullptr ? sADMHierarchyList->NumberOfEntries(from) : 0;
+    if (count == 0) {
+        return kNoErr;
     }
+    const ADMHierarchyListRef to = sADMListEntry->CreateChildList(copy);
+    sADMHierarchyList->SetEntryHeight(to, kMgdEntryHeight);
+    for (int32_t index = 0; index < count; ++index) {
+        const ADMListEntryRef layer = sADMHierarchyList->IndexEntry(from, index);
+        const MgdPanelEntryData* original = MgdEntryData(layer);
+        if (original == nullptr || original->item == nullptr || original->layer == nullptr) {
+            return kMgdRefused;
+        }
+        if (panel.mLayerItemCount >= kMgdItemLimit) {
+            MgdShowUserMessage(panel, kLayerLimitText);
+            return kMgdRefused;
+        }
+        MgdPanelEntryData* data = MgdNewEntryData(nullptr, original->layer, original->visible);
+        if (data == nullptr) {
+            return kOutOfMemoryErr;
+        }
+        const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(to, -1);
+        sADMListEntry->SetTextW(entry, MgdEntryText(layer).as_ASUnicode());
+        try {
+            data->item = MgdCreateLayerIcon(panel, dialog, entry);
+        } catch (...) {
+            MgdFreeEntryData(data);
+            sADMHierarchyList->RemoveEntry(to, sADMListEntry->GetIndex(entry));
+            throw;
+        }
+        sADMListEntry->SetUserData(entry, data);
+        ++panel.mLayerItemCount;
+    }
+    return kNoErr;
+}
+
+// The set's layer entries go with their icons and records; the set keeps no child list.
+ASErr DropLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set) {
+    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    // Every entry is checked before any goes, so that a refusal leaves the set whole.
+    for (int32_t index = 0; index < count; ++index) {
+        const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
+        if (data == nullptr || data->item == nullptr) {
+            return kMgdRefused;
+        }
+    }
+    for (int32_t index = count - 1; index >= 0; --index) {
+        MgdReleaseLayerEntry(panel, dialog, sADMHierarchyList->IndexEntry(layers, index));
+    }
+    sADMListEntry->DeleteChildList(set);
+    return kNoErr;
+}
+
+// The name a set gets when `wanted` differs from its own: unique among the list's entries.
+ASErr RenameSet(ADMHierarchyListRef list, ADMListEntryRef set, const ai::UnicodeString& wanted) {
+    if (MgdEntryText(set).compare(wanted) == 0) {
+        return kNoErr;
+    }
+    ai::UnicodeString unique;
+    const ASErr error = MgdPanel::GetUniqueSetName(list, wanted, &unique);
+    if (error != kNoErr) {
+        return error;
+    }
+    sADMListEntry->SetTextW(set, unique.as_ASUnicode());
+    return kNoErr;
+}
+
+} // namespace
+
+ASErr MgdPanel::SetEditSetInfo(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const ADMListEntryRef set = OneSelectedSet(MgdSetListOf(item));
+    if (set == nullptr) {
+        return kMgdRefused;
+    }
+    panel->mSetName = MgdEntryText(set);
+    ai::HostFree(panel->mSetLayers);
+    panel->mSetLayers = nullptr;
+
+    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    auto* chosen = static_cast<AILayerHandle*>(
+        ai::HostAlloc(sizeof(AILayerHandle) * (static_cast<std::size_t>(count) + 1)));
+    if (chosen == nullptr) {
+        return kOutOfMemoryErr;
+    }
+    for (int32_t index = 0; index < count; ++index) {
+        const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
+        if (data == nullptr || data->layer == nullptr) {
+            ai::HostFree(chosen);
+            return kMgdRefused;
+        }
+        chosen[index] = data->layer;
+    }
+    chosen[count] = nullptr;
+    panel->mSetLayers = chosen;
+    return kNoErr;
+}
+
+ASErr MgdPanel::SetRenameSetInfo(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const ADMListEntryRef set = OneSelectedSet(MgdSetListOf(item));
+    if (set == nullptr) {
+        return kMgdRefused;
+    }
+    panel->mSetName = MgdEntryText(set);
+    return kNoErr;
+}
+
+ASErr MgdPanel::ApplyNewSetInfo(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    if (panel->mEyeItemCount >= kMgdItemLimit) {
+        MgdShowUserMessage(*panel, kSetLimitText);
+        return kMgdRefused;
+    }
+    ai::UnicodeString name;
+    ASErr error = GetUniqueSetName(list, panel->mSetName, &name);
+    if (error != kNoErr) {
+        return error;
+    }
+    ADMListEntryRef set = nullptr;
+    error = AppendSet(*panel, list, sADMItem->GetDialog(item.GetRef()), name, MgdPanelEntryData{},
+                      &set);
+    if (error != kNoErr) {
+        return error;
+    }
+    const bool hasLayers = HasLayers(*panel);
+    sADMItem->Enable(MgdEntryData(set)->item, hasLayers ? 1 : 0);
+    if (hasLayers) {
+        error = ApplyChildLayer(set);
+        if (error != kNoErr) {
+            return error;
+        }
+        uint8_t changed = 0;
+        error = ApplyLayer(IADMItem(MgdListItemOf(item)), &changed);
+        if (error != kNoErr) {
+            return error;
+        }
+    }
+    sADMHierarchyList->DeselectAll(list);
+    sADMListEntry->Select(set, 1);
+    sADMListEntry->MakeInBounds(set);
+    RecordHistoryData(item);
+    SetButtonMenuEnabled(item);
+    return kNoErr;
+}
+
+ASErr MgdPanel::ApplyDupSetInfo(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    const ADMDialogRef dialog = sADMItem->GetDialog(item.GetRef());
+    const int32_t selected = sADMHierarchyList->NumberOfSelectedEntries(list);
+    if (selected < 1) {
+        MgdShowErrorAlert(kNoneSelectedText);
+        return kMgdRefused;
+    }
+    const std::size_t room = kDuplicateNameRoom - panel->mCopySuffix.length();
+    // New entries are inserted unselected, so the selection stays as it was at the start.
+    for (int32_t n = 0; n < selected; ++n) {
+        const ADMListEntryRef source = sADMHierarchyList->IndexSelectedEntry(list, n);
+        const MgdPanelEntryData* original = MgdEntryData(source);
+        if (original == nullptr || original->item == nullptr) {
+            return kMgdRefused;
+        }
+        if (panel->mEyeItemCount >= kMgdItemLimit) {
+            MgdShowUserMessage(*panel, kSetLimitText);
+            return kMgdRefused;
+        }
+        ai::UnicodeString name = MgdEntryText(source);
+        if (name.length() > room) {
+            MgdShowUserMessage(*panel, kNameTooLongText);
+            return kMgdRefused;
+        }
+        name.append(panel->mCopySuffix);
+        ai::UnicodeString unique;
+        ASErr error = GetUniqueSetName(list, name, &unique);
+        if (error != kNoErr) {
+            return error;
+        }
+        ADMListEntryRef copy = nullptr;
+        error = AppendSet(*panel, list, dialog, unique, *original, &copy);
+        if (error != kNoErr) {
+            return error;
+        }
+        // The copy carries its source's eye: nothing is refreshed from the document here.
+        const ADMItemRef eye = MgdEntryData(copy)->item;
+        int32_t picture = 0;
+        sADMItem->GetPictureID(original->item, &picture, nullptr);
+        sADMItem->SetPictureID(eye, picture, nullptr);
+        sADMItem->Enable(eye, sADMItem->IsEnabled(original->item));
+        error = CopyLayerEntries(*panel, dialog, source, copy);
+        if (error != kNoErr) {
+            return error;
+        }
+    }
+    sADMHierarchyList->DeselectAll(list);
+    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
+    for (int32_t index = sets - selected; index < sets; ++index) {
+        sADMListEntry->Select(sADMHierarchyList->IndexEntry(list, index), 1);
+    }
+    sADMListEntry->MakeInBounds(sADMHierarchyList->IndexEntry(list, sets - 1));
+    RecordHistoryData(item);
+    SetButtonMenuEnabled(item);
+    return kNoErr;
+}
+
+ASErr MgdPanel::ApplyEditSetInfo(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    const ADMListEntryRef set = OneSelectedSet(list);
+    if (set == nullptr) {
+        return kMgdRefused;
+    }
+    ASErr error = RenameSet(list, set, panel->mSetName);
+    if (error != kNoErr) {
+        return error;
+    }
+    const MgdPanelEntryData* data = MgdEntryData(set);
+    if (data == nullptr || data->item == nullptr) {
+        return kMgdRefused;
+    }
+    const bool hasLayers = HasLayers(*panel);
+    sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
+    sADMItem->Enable(data->item, hasLayers ? 1 : 0);
+    error = DropLayerEntries(*panel, sADMItem->GetDialog(item.GetRef()), set);
+    if (error != kNoErr) {
+        return error;
+    }
+    if (hasLayers) {
+        error = ApplyChildLayer(set);
+        if (error != kNoErr) {
+            return error;
+        }
+        uint8_t changed = 0;
+        error = ApplyLayer(IADMItem(MgdListItemOf(item)), &changed);
+        if (error != kNoErr) {
+            return error;
+        }
+    }
+    RecordHistoryData(item);
+    SetButtonMenuEnabled(item);
+    return kNoErr;
+}
+
+ASErr MgdPanel::ApplyRenameSetInfo(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    const ADMListEntryRef set = OneSelectedSet(list);
+    if (set == nullptr) {
+        return kMgdRefused;
+    }
+    const ASErr error = RenameSet(list, set, panel->mSetName);
+    if (error != kNoErr) {
+        return error;
+    }
+    RecordHistoryData(item);
+    SetButtonMenuEnabled(item);
+    return kNoErr;
+}
+
+ASErr MgdPanel::ApplyDeleteInfo(IADMItem item, uint8_t setsOnly) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const ADMItemRef listItem = MgdListItemOf(item);
+    const ADMHierarchyListRef list = sADMItem->GetHierarchyList(listItem);
+    const ADMDialogRef dialog = sADMItem->GetDialog(item.GetRef());
+    const int32_t sets = sADMHierarchyList->NumberOfSelectedEntries(list);
+    const int32_t entries = sADMHierarchyList->NumberOfSelectedEntriesInHierarchy(list);
+    if ((setsOnly != 0 ? sets : entries) < 1) {
+        MgdShowErrorAlert(kNoneSelectedText);
+        return kMgdRefused;
+    }
+    // From the last to the first, so that the indexes still to come stay valid.
+    if (sets >= 1) {
+        for (int32_t n = sets - 1; n >= 0; --n) {
+            const ADMListEntryRef set = sADMHierarchyList->IndexSelectedEntry(list, n);
+            MgdReleaseSetEntry(*panel, dialog, set);
+            sADMHierarchyList->RemoveEntry(list, sADMListEntry->GetIndex(set));
+        }
+    } else {
+        for (int32_t n = entries - 1; n >= 0; --n) {
+            const ADMListEntryRef layer = sADMHierarchyList->IndexSelectedEntryInHierarchy(list, n);
+            const ADMHierarchyListRef layers = sADMListEntry->GetList(layer);
+            MgdReleaseLayerEntry(*panel, dialog, layer);
+            sADMHierarchyList->RemoveEntry(layers, sADMListEntry->GetIndex(layer));
+            if (sADMHierarchyList->NumberOfEntries(layers) > 0) {
+                continue;
+            }
+            const ADMListEntryRef set = sADMHierarchyList->GetParentEntry(layers);
+            sADMListEntry->DeleteChildList(set);
+            const MgdPanelEntryData* data = MgdEntryData(set);
+            if (data != nullptr && data->item != nullptr) {
+                sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
+                sADMItem->Enable(data->item, 0);
+            }
+        }
+    }
+    uint8_t changed = 0;
+    const ASErr error = ApplyLayer(IADMItem(listItem), &changed);
+    if (error != kNoErr) {
+        return error;
+    }
+    RecordHistoryData(item);
+    SetButtonMenuEnabled(item);
+    if (sADMHierarchyList->NumberOfEntries(list) == 0) {
+        panel->mLayerItemCount = 0;
+        panel->mEyeItemCount = 0;
+        SetPaddingTail(IADMItem(listItem));
+    }
+    return kNoErr;
 }

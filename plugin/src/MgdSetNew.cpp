@@ -1,13 +1,40 @@
 #include "MgdSetNew.h"
 
+#include "MgdPanel.h"
+#include "MgdPlugin.h"
+#include "MgdResourceIds.h"
+
+#include "kit/HostMemory.h"
+
+namespace {
+constexpr const char* kDialogName = "Create a new set";
+constexpr int32_t kConfirmed = 1;
+} // namespace
+
 void MgdSetNew::SetDialogPreferences(MgdPanel* panel) {
     if (panel != nullptr) {
         mPanel = panel;
     }
 }
 
-// The dialog is not built yet: nothing runs, the panel's name and layers stay, and no item
-// closed the dialog.
 int32_t MgdSetNew::DoModalPrefs() {
-    return 0;
+    MgdPlugin* plugin = MgdThePlugin();
+    if (plugin == nullptr || mPanel == nullptr) {
+        return 0;
+    }
+    mDialog.mName = mPanel->mSetName;
+    const int32_t closedBy =
+        mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetNewDialogID, 0, 0);
+    if (closedBy != kConfirmed) {
+        return closedBy;
+    }
+    // The array is the panel's from here on; the dialog forgets it, so that a later run can
+    // never hand the panel an array it has freed.
+    if (mDialog.mChosenLayers != mPanel->mSetLayers) {
+        ai::HostFree(mPanel->mSetLayers);
+    }
+    mPanel->mSetLayers = mDialog.mChosenLayers;
+    mDialog.mChosenLayers = nullptr;
+    mPanel->mSetName = mDialog.mName;
+    return closedBy;
 }

@@ -1,13 +1,30 @@
 #include "MgdSetRename.h"
 
+#include "MgdPanel.h"
+#include "MgdPlugin.h"
+#include "MgdResourceIds.h"
+
+namespace {
+constexpr const char* kDialogName = "Rename set";
+constexpr int32_t kConfirmed = 1;
+} // namespace
+
 void MgdSetRename::SetDialogPreferences(MgdPanel* panel) {
     if (panel != nullptr) {
         mPanel = panel;
     }
 }
 
-// The dialog is not built yet: nothing runs, the panel's name and layers stay, and no item
-// closed the dialog.
 int32_t MgdSetRename::DoModalPrefs() {
-    return 0;
+    MgdPlugin* plugin = MgdThePlugin();
+    if (plugin == nullptr || mPanel == nullptr) {
+        return 0;
+    }
+    mDialog.mName = mPanel->mSetName;
+    const int32_t closedBy =
+        mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetRenameDialogID, 0, 0);
+    if (closedBy == kConfirmed) {
+        mPanel->mSetName = mDialog.mName;
+    }
+    return closedBy;
 }

@@ -1,0 +1,143 @@
+#include "MgdPanelEntries.h"
+
+#include "MgdResourceIds.h"
+
+#include "kit/Error.h"
+#include "kit/HostMemory.h"
+#include "kit/Suites.h"
+#include "sdk/ErrorCodes.h"
+
+#include <new>
+
+namespace {
+constexpr const char* kEyeToolTip = "Toggle Visibility";
+} // namespace
+
+ADMItemRef MgdListItemOf(IADMItem item) {
+    return sADMDialog->GetItem(sADMItem->GetDialog(item.GetRef()), kMgdSetListItem);
+}
+
+ADMHierarchyListRef MgdSetListOf(IADMItem item) {
+    return sADMItem->GetHierarchyList(MgdListItemOf(item));
+}
+
+MgdPanelEntryData* MgdEntryData(ADMListEntryRef entry) {
+    return static_cast<MgdPanelEntryData*>(sADMListEntry->GetUserData(entry));
+}
+
+int32_t MgdLayerEntryCount(ADMListEntryRef set) {
+    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+    return layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+}
+
+ai::UnicodeString MgdEntryText(ADMListEntryRef entry) {
+    ASUnicode buffer[kMgdNameUnits + 1] = {};
+    sADMListEntry->GetTextW(entry, buffer, kMgdNameUnits);
+    buffer[kMgdNameUnits] = 0;
+    return ai::UnicodeString(buffer);
+}
+
+ASErr MgdLayerTitle(AILayerHandle layer, ai::UnicodeString* title) {
+    const ASUnicode* units = nullptr;
+    const ASErr error = sAILayer->GetLayerTitle(layer, &units);
+    if (error != kNoErr) {
+        return error;
+    }
+    *title = ai::UnicodeString(units);
+    return kNoErr;
+}
+
+MgdPanelEntryData* MgdNewEntryData(ADMItemRef item, AILayerHandle layer, uint8_t visible) {
+    void* block = ai::HostAlloc(sizeof(MgdPanelEntryData));
+    if (block == nullptr) {
+        return nullptr;
+    }
+    return new (block) MgdPanelEntryData{item, layer, visible};
+}
+
+void MgdFreeEntryData(MgdPanelEntryData* data) {
+    ai::HostFree(data);
+}
+
+ADMItemRef MgdCreateEntryItem(ADMDialogRef dialog, int32_t id, ADMListEntryRef entry) {
+    ADMRect row{};
+    sADMListEntry->GetBoundsRect(entry, &row);
+    const ADMRect bounds{static_cast<int16_t>(row.top + kMgdListTop), 0,
+                         static_cast<int16_t>(row.top + kMgdListTop + kMgdItemHeight),
+                         kMgdEyeColumnWidth};
+    const ADMItemRef item =
+        sADMDialog->CreateItem(dialog, id, kADMPictureStaticType, &bounds, nullptr, nullptr, 0);
+    if (item == nullptr) {
+        throw ai::Error(kCantHappenErr);
+    }
+    return item;
+}
+
+ADMItemRef MgdCreateEyeItem(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef entry) {
+    const ADMItemRef eye =
+        MgdCreateEntryItem(dialog, kMgdFirstEyeItem + panel.mEyeItemCount, entry);
+    sADMItem->SetNotifyProc(eye, &MgdPanel::EyeconCheckNotifyProc);
+    sADMItem->SetTipString(eye, kEyeToolTip);
+    return eye;
+}
+
+// The alignment shows an icon only while its set is expanded; a new icon starts that way too,
+// so that none stands over a collapsed set's eye until the list is next drawn.
+ADMItemRef MgdCreateLayerIcon(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef entry) {
+    const ADMItemRef icon =
+        MgdCreateEntryItem(dialog, kMgdFirstLayerIconItem + panel.mLayerItemCount, entry);
+    sADMItem->SetPictureID(icon,
+                           panel.mHostVersion > kMgdHostVersionCS3 ? kMgdLayerIconPictureID
+                                                                   : kMgdLayerIconCS3PictureID,
+                           nullptr);
+    const ADMListEntryRef set = sADMHierarchyList->GetParentEntry(sADMListEntry->GetList(entry));
+    if (set != nullptr && !sADMListEntry->IsExpanded(set)) {
+        sADMItem->Show(icon, 0);
+    }
+    return icon;
+}
+
+void MgdReleaseLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef layer) {
+    MgdPanelEntryData* data = MgdEntryData(layer);
+    if (data == nullptr) {
+        return;
+    }
+    if (data->item != nullptr) {
+        sADMDialog->DestroyItem(dialog, data->item);
+        --panel.mLayerItemCount;
+    }
+    sADMListEntry->SetUserData(layer, nullptr);
+    MgdFreeEntryData(data);
+}
+
+void MgdReleaseSetEntry(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set) {
+    MgdPanelEntryData* data = MgdEntryData(set);
+    if (data != nullptr) {
+        if (data->item != nullptr) {
+            sADMDialog->DestroyItem(dialog, data->item);
+            --panel.mEyeItemCount;
+        }
+        sADMListEntry->SetUserData(set, nullptr);
+        MgdFreeEntryData(data);
+    }
+    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    for (int32_t index = 0; index < count; ++index) {
+        MgdReleaseLayerEntry(panel, dialog, sADMHierarchyList->IndexEntry(layers, index));
+    }
+}
+
+void MgdShowUserMessage(MgdPanel& panel, const char* text) {
+    panel.mMessage = ai::UnicodeString(text);
+    sADMBasic->MessageAlertW(panel.mMessage.as_ASUnicode());
+}
+
+void MgdShowErrorAlert(const char* text) {
+    sADMBasic->ErrorAlert(text);
+}
+
+bool MgdEyeIsOn(ADMItemRef eye) {
+    int32_t picture = 0;
+    sADMItem->GetPictureID(eye, &picture, nullptr);
+    return picture != kMgdEyeOffPictureID;
+}

@@ -120,6 +120,8 @@ public:
     // The history snapshot of the current list, and the write of the sets into the document.
     static ASErr RecordHistoryData(IADMItem item);
     static ASErr SaveHierLayerToDocDic(IADMItem item);
+    // Fills the empty list from the current document's dictionary.
+    static ASErr CreateHierLayerFromDocDic(IADMItem item);
     // The end of every change of the sets: the dictionary write, then the host's undo call and
     // modified mark. Answers the write's error, else the modified mark's result.
     static ASErr FinishSetCommand(IADMItem item);

@@ -1,7 +1,7 @@
 // The panel's side of the document and layer notifiers, and the set list's notify procedure.
-// The layer notifiers refresh the list after the user changed layers in the host and write
-// the sets when anything changed. The document switch comes with the storage of the sets:
-// until then, with a document open, it answers kNotImplementedErr.
+// The document switch empties the list and fills it from the document that became current;
+// the layer notifiers refresh the list after the user changed layers in the host and write the
+// sets when anything changed.
 #include "MgdPanel.h"
 
 #include "MgdProcedureGuard.h"
@@ -22,8 +22,49 @@ ASErr MgdPanel::LayerDeletionNotifier(AINotifierHandle) {
     return kNoErr;
 }
 
+// A document seen before keeps its history; one seen for the first time gets what was just
+// loaded as its first snapshot.
 ASErr MgdPanel::LayerListChangedNotifier(AINotifierHandle) {
-    return MgdAnyDocumentOpen() ? kNotImplementedErr : kNoErr;
+    int32_t documents = 0;
+    sAIDocumentList->Count(&documents);
+    AIDocumentHandle current = nullptr;
+    if (documents >= 1) {
+        const ASErr error = sAIDocument->GetDocument(&current);
+        if (error != kNoErr) {
+            return error;
+        }
+        if (mCurDocument != nullptr && mCurDocument == current) {
+            return kNoErr;
+        }
+    }
+    mCurDocument = current;
+    mDocLayerCount = 0;
+    if (fDialogRef == nullptr) {
+        return kNoErr;
+    }
+    const IADMItem listItem(sADMDialog->GetItem(fDialogRef, kMgdSetListItem));
+    ASErr error = ClearHierLayer(listItem);
+    if (error != kNoErr) {
+        return error;
+    }
+    ClearVariable();
+    if (documents < 1) {
+        SetButtonMenuEnabled(listItem);
+        return kNoErr;
+    }
+    error = CreateHierLayerFromDocDic(listItem);
+    if (error != kNoErr) {
+        return error;
+    }
+    bool known = false;
+    for (const MgdPanelDocRecord& record : mHistory) {
+        known = known || (record.document != nullptr && record.document == current);
+    }
+    if (!known) {
+        RecordHistoryData(listItem);
+    }
+    SetButtonMenuEnabled(listItem);
+    return kNoErr;
 }
 
 ASErr MgdPanel::LayerSetNotifier(AINotifierHandle) {

@@ -17,14 +17,13 @@ struct NotifierRow {
 };
 
 // The document switch answers what its handler answers; the layer refreshes are answered 0
-// whatever theirs say. Keeping the list in step with a document is not built yet, so with a
-// document open those handlers report kNotImplementedErr, which only the switch passes on.
+// whatever theirs say. A document without stored sets switches to an empty list.
 const NotifierRow kNotifierRows[] = {
     {"DocumentOpened", "AI Document Opened Notifier", 0, 0},
     {"DocumentChanged", "AI Document Changed Notifier", 0, 0},
     {"DocumentAboutToClose", "AI Document About To Close Notifier", 0, 0},
     {"DocumentWritePreprocess", "AI Document Write Preprocess Notifier", 0, 0},
-    {"LayerListChanged", "AI Edit Layer List Changed Notifier", 0, kNotImplementedErr},
+    {"LayerListChanged", "AI Edit Layer List Changed Notifier", 0, 0},
     {"CurrentLayer", "AI Current Layer Notifier", 0, 0},
     {"LayerDeletion", "AI Layer Deletion Notifier", 0, 0},
     {"LayerSet", "AI Layer Set Notifier", 0, 0},

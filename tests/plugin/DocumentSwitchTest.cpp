@@ -1,0 +1,79 @@
+// The list follows the current document: another document becoming current empties it and
+// fills it from that document, and with no document open it stays empty.
+#include "SetListFixture.h"
+
+#include "MgdResourceIds.h"
+
+#include "fixtures/DocumentBuilder.h"
+#include "host/Documents.h"
+#include "host/User.h"
+#include "sdk/ErrorCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace marigold_test {
+namespace {
+
+using Titles = std::vector<std::string>;
+
+using DocumentSwitchTest = SetListFixture;
+
+TEST_F(DocumentSwitchTest, AnotherDocumentWithoutStoredSetsShowsAnEmptyList) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Mine", {0});
+
+    host().user().newDocument({"Sketch"});
+
+    EXPECT_TRUE(sets().empty());
+    EXPECT_EQ(lastAnswer("AI Edit Layer List Changed Notifier"), 0);
+    expectItemsMatchEntries();
+    // Only New is offered for a document without sets.
+    EXPECT_TRUE(panelItem(kMgdNewButtonItem).enabled);
+    EXPECT_FALSE(panelItem(kMgdRenameButtonItem).enabled);
+    EXPECT_FALSE(panelItem(kMgdDeleteButtonItem).enabled);
+    newSet("Sketches", {0});
+    EXPECT_EQ(sets()[0].layers, Titles{"Sketch"});
+}
+
+TEST_F(DocumentSwitchTest, TheDocumentAlreadyShownAgainChangesNothing) {
+    host::Document& document = startWithDocument({"Ink", "Paper"});
+    host().user().switchTo(document);
+    newSet("Mine", {0});
+
+    host().user().switchTo(document);
+
+    EXPECT_EQ(setNames(), Titles{"Mine"});
+    expectItemsMatchEntries();
+}
+
+TEST_F(DocumentSwitchTest, WithNoDocumentLeftTheListIsEmptyAndNothingIsOffered) {
+    host::Document& document = startWithDocument({"Ink"});
+    newSet("Mine", {0});
+
+    host().user().close(document);
+
+    EXPECT_TRUE(sets().empty());
+    expectItemsMatchEntries();
+    for (int32_t item = kMgdNewButtonItem; item <= kMgdDeleteButtonItem; ++item) {
+        EXPECT_FALSE(panelItem(item).enabled) << item;
+    }
+}
+
+// Loading stored sets comes with their storage.
+TEST_F(DocumentSwitchTest, ADocumentHoldingStoredSetsIsNotLoadedYet) {
+    startWithDocument({"Ink"});
+
+    fixtures::DocumentBuilder("Stored")
+        .layers({"Ink"})
+        .integerEntry("Marigold_Key_DocVersion", 2)
+        .openIn(host());
+
+    EXPECT_EQ(lastAnswer("AI Edit Layer List Changed Notifier"), kNotImplementedErr);
+    EXPECT_TRUE(sets().empty());
+}
+
+} // namespace
+} // namespace marigold_test

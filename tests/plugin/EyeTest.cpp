@@ -1,0 +1,162 @@
+// The eye: what a set's eye shows after the list is brought in line with the document, and
+// what a click on it does to the document's layers.
+#include "SetListFixture.h"
+
+#include "MgdPanel.h"
+
+#include "host/Notifiers.h"
+#include "host/User.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace marigold_test {
+namespace {
+
+using Titles = std::vector<std::string>;
+
+struct SetMade {
+    std::string name;
+    std::vector<int32_t> layers; // positions in the document
+};
+
+std::vector<bool> Eyes(const std::vector<SetView>& sets) {
+    std::vector<bool> eyes;
+    for (const SetView& set : sets) {
+        eyes.push_back(set.eyeOn);
+    }
+    return eyes;
+}
+
+struct EyeRuleRow {
+    const char* name;
+    Titles hidden; // of the layers Ink, Paper, Notes
+    std::vector<SetMade> sets;
+    std::vector<bool> eyes;
+};
+
+class EyeRuleTest : public SetListFixture, public ::testing::WithParamInterface<EyeRuleRow> {};
+
+// Every New brings the whole list in line with the document.
+TEST_P(EyeRuleTest, AnEyeIsOnExactlyWhenTheVisibleLayersAreTheSetsLayers) {
+    const EyeRuleRow& row = GetParam();
+    startWithDocument({"Ink", "Paper", "Notes"}, row.hidden);
+    for (const SetMade& set : row.sets) {
+        newSet(set.name, set.layers);
+    }
+
+    EXPECT_EQ(Eyes(sets()), row.eyes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EyeRuleTest,
+    ::testing::Values(
+        EyeRuleRow{
+            "NoVisibleLayer", {"Ink", "Paper", "Notes"}, {{"A", {0}}, {"B", {}}}, {false, false}},
+        EyeRuleRow{
+            "VisibleLayerOutsideEverySet", {"Paper"}, {{"A", {0}}, {"B", {1}}}, {false, false}},
+        EyeRuleRow{
+            "ExactlyOneSetsLayers", {"Paper", "Notes"}, {{"A", {0}}, {"B", {0, 1}}}, {true, false}},
+        EyeRuleRow{"HiddenLayersOutsideTheSetPlayNoPart", {"Notes"}, {{"A", {0, 1}}}, {true}},
+        EyeRuleRow{"SameLayersBothOn", {"Notes"}, {{"A", {0, 1}}, {"B", {0, 1}}}, {true, true}},
+        EyeRuleRow{"AHiddenLayerOfTheSet", {"Paper", "Notes"}, {{"A", {0, 1}}}, {false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using EyeClickTest = SetListFixture;
+
+TEST_F(EyeClickTest, OnShowsExactlyTheSetsLayersAndOffHidesThem) {
+    startWithDocument({"Ink", "Paper", "Notes"}, {"Notes"});
+    newSet("Mine", {0, 2});
+    const int undoBefore = undoCalls();
+    host().user().currentDocument().modified = false;
+
+    ASSERT_TRUE(clickEye(0));
+    EXPECT_EQ(visibleLayers(), (Titles{"Ink", "Notes"}));
+    EXPECT_TRUE(sets()[0].eyeOn);
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    EXPECT_TRUE(documentModified());
+
+    // Paper, hidden by the click on, stays hidden.
+    ASSERT_TRUE(clickEye(0));
+    EXPECT_EQ(visibleLayers(), Titles{});
+    EXPECT_FALSE(sets()[0].eyeOn);
+    EXPECT_EQ(undoCalls(), undoBefore + 2);
+    expectItemsMatchEntries();
+}
+
+// The click switches only its own eye; the others follow at the refresh the host's layer
+// notification brings once the click has returned.
+TEST_F(EyeClickTest, SetsWithTheSameLayersAreBothOnAfterTheRefreshAndBothOffAfterEither) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("First", {0});
+    newSet("Second", {0});
+    newSet("Other", {1});
+    ASSERT_EQ(Eyes(sets()), (std::vector<bool>{false, false, false}));
+
+    ASSERT_TRUE(clickEye(0));
+    EXPECT_EQ(visibleLayers(), Titles{"Ink"});
+    EXPECT_EQ(Eyes(sets()), (std::vector<bool>{true, true, false}));
+
+    ASSERT_TRUE(clickEye(1));
+    EXPECT_EQ(visibleLayers(), Titles{});
+    EXPECT_EQ(Eyes(sets()), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(EyeClickTest, ADisabledEyeOfASetWithoutLayersDoesNothing) {
+    startWithDocument({"Ink", "Paper"}, {"Paper"});
+    newSet("Empty", {});
+    const int undoBefore = undoCalls();
+
+    clickEye(0);
+
+    EXPECT_FALSE(sets()[0].eyeOn);
+    EXPECT_EQ(visibleLayers(), Titles{"Ink"});
+    EXPECT_EQ(undoCalls(), undoBefore);
+}
+
+// With the host announcing layer changes at once, every refresh during the click finds the
+// panel busy and says so, and the other eyes stay as they were.
+TEST_F(EyeClickTest, WhileTheClickChangesLayersTheRefreshIsRefused) {
+    startWithDocument({"Ink", "Paper", "Notes"});
+    newSet("First", {0});
+    newSet("Second", {0});
+    host().notifiers().setSynchronousLayerNotifiers(true);
+
+    ASSERT_TRUE(clickEye(0));
+
+    EXPECT_EQ(visibleLayers(), Titles{"Ink"});
+    EXPECT_EQ(errors(), (Titles{"Error: mEventBusy is true!", "Error: mEventBusy is true!"}));
+    EXPECT_EQ(Eyes(sets()), (std::vector<bool>{true, false}));
+    EXPECT_EQ(panelObject().mEventBusy, 0);
+
+    // The busy flag is down again: the next change the user makes refreshes the list.
+    host().user().setLocked(host().user().layer("Notes"), true);
+    EXPECT_EQ(Eyes(sets()), (std::vector<bool>{true, true}));
+    EXPECT_EQ(errors().size(), 2u);
+}
+
+// Two sets shown at once with different layers happen only while the refresh cannot run: here
+// every refresh during the clicks is refused, so both eyes keep what their clicks set.
+TEST_F(EyeClickTest, OffKeepsALayerThatAnotherShownSetHolds) {
+    startWithDocument({"Ink", "Paper", "Notes"});
+    newSet("InkPaper", {0, 1});
+    newSet("PaperNotes", {1, 2});
+    host().notifiers().setSynchronousLayerNotifiers(true);
+    ASSERT_TRUE(clickEye(0));
+    ASSERT_EQ(visibleLayers(), (Titles{"Ink", "Paper"}));
+    // Notes stays hidden: the refused refresh left its cached visibility at 1.
+    ASSERT_TRUE(clickEye(1));
+    ASSERT_EQ(visibleLayers(), Titles{"Paper"});
+    ASSERT_EQ(Eyes(sets()), (std::vector<bool>{true, true}));
+
+    ASSERT_TRUE(clickEye(0));
+
+    // Paper stays for PaperNotes, whose layers are not InkPaper's.
+    EXPECT_EQ(visibleLayers(), Titles{"Paper"});
+    EXPECT_EQ(Eyes(sets()), (std::vector<bool>{false, true}));
+}
+
+} // namespace
+} // namespace marigold_test

@@ -1,0 +1,49 @@
+// List operations whose own commands come with later features (the document switch, undo and
+// export): called here on a list the panel's commands built.
+#include "SetListFixture.h"
+
+#include "MgdPanel.h"
+#include "MgdResourceIds.h"
+
+#include "host/User.h"
+
+#include <gtest/gtest.h>
+
+namespace marigold_test {
+namespace {
+
+using ListModelTest = SetListFixture;
+
+TEST_F(ListModelTest, ClearingEmptiesTheListWithItsItemsAndPutsTheFillerAtTheTop) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("First", {0, 1});
+    newSet("Second", {1});
+    ASSERT_GT(panelItem(kMgdFillerItem).bounds.top, kMgdListTop);
+
+    EXPECT_EQ(MgdPanel::ClearHierLayer(IADMItem(listItem())), 0);
+
+    EXPECT_TRUE(sets().empty());
+    EXPECT_EQ(panelItem(kMgdFillerItem).bounds.top, kMgdListTop);
+    expectItemsMatchEntries();
+}
+
+TEST_F(ListModelTest, ALayerIsFoundWhenAnySetHoldsIt) {
+    host::Document& document = startWithDocument({"Ink", "Paper", "Notes"});
+    newSet("First", {0});
+    newSet("Second", {0, 2});
+
+    const struct {
+        const char* title;
+        uint8_t found;
+    } rows[] = {{"Ink", 1}, {"Paper", 0}, {"Notes", 1}};
+    for (const auto& row : rows) {
+        uint8_t found = 7;
+        EXPECT_EQ(MgdPanel::ExistLayerInSet(IADMItem(listItem()),
+                                            document.findLayer(row.title)->handle, &found),
+                  0);
+        EXPECT_EQ(found, row.found) << row.title;
+    }
+}
+
+} // namespace
+} // namespace marigold_test

@@ -1,0 +1,128 @@
+// The list follows the user's layer changes in the host: layers that go, titles, visibility
+// and order. A refresh that changed anything, or a change of the document's layer count, ends
+// with the host's undo call and the modified mark; one that changed nothing with neither.
+#include "SetListFixture.h"
+
+#include "host/Encoding.h"
+#include "host/User.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace marigold_test {
+namespace {
+
+using Titles = std::vector<std::string>;
+
+using RefreshTest = SetListFixture;
+
+TEST_F(RefreshTest, ADeletedLayerLeavesEverySetWithItsIcon) {
+    startWithDocument({"Ink", "Paper", "Notes"});
+    newSet("InkPaper", {0, 1});
+    newSet("Paper", {1});
+    newSet("Notes", {2});
+    const int undoBefore = undoCalls();
+
+    host().user().deleteLayer(host().user().layer("Paper"));
+
+    const auto after = sets();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].layers, Titles{"Ink"});
+    // The set that lost its last layer: eye off and disabled, no child list.
+    EXPECT_EQ(after[1].layers, Titles{});
+    EXPECT_FALSE(after[1].hasChildList);
+    EXPECT_FALSE(after[1].eyeOn);
+    EXPECT_FALSE(after[1].eyeEnabled);
+    EXPECT_EQ(after[2].layers, Titles{"Notes"});
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    expectItemsMatchEntries();
+}
+
+TEST_F(RefreshTest, TitlesAndVisibilityFollowTheLayers) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Ink", {0});
+    ASSERT_FALSE(sets()[0].eyeOn);
+
+    host().user().rename(host().user().layer("Ink"), "Black ink");
+    host().user().setVisible(host().user().layer("Paper"), false);
+
+    EXPECT_EQ(sets()[0].layers, Titles{"Black ink"});
+    EXPECT_TRUE(sets()[0].eyeOn);
+}
+
+struct OrderRow {
+    const char* name;
+    std::string moved;
+    std::size_t to;
+    Titles setOrder;
+    bool changed;
+};
+
+class LayerOrderTest : public SetListFixture, public ::testing::WithParamInterface<OrderRow> {};
+
+// The set holds L1, L2 and L3 (document indexes 1, 2 and 3) in that order.
+TEST_P(LayerOrderTest, ASetsLayersFollowTheDocumentsOrder) {
+    const OrderRow& row = GetParam();
+    startWithDocument({"Top", "L1", "L2", "L3"});
+    newSet("Set", {1, 2, 3});
+    newSet("Top", {0});
+    const int undoBefore = undoCalls();
+
+    host().user().moveLayer(host().user().layer(row.moved), row.to);
+
+    EXPECT_EQ(sets()[0].layers, row.setOrder);
+    EXPECT_EQ(undoCalls(), undoBefore + (row.changed ? 1 : 0));
+    expectItemsMatchEntries();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LayerOrderTest,
+    // Moving L1 last makes the set stand as 3, 1, 2 in the document.
+    ::testing::Values(OrderRow{"StandingAs312", "L1", 3, {"L2", "L3", "L1"}, true},
+                      OrderRow{"StandingAs231", "L3", 1, {"L3", "L1", "L2"}, true},
+                      OrderRow{"AlreadyInOrder", "Top", 3, {"L1", "L2", "L3"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The list reads a title back as at most 255 units, so a longer one never compares equal.
+TEST_F(RefreshTest, ATitleOver255UnitsIsAChangeOnEveryRefresh) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Ink", {0});
+    host().user().rename(host().user().layer("Ink"), std::string(300, 't'));
+    const int undoBefore = undoCalls();
+
+    host().user().setLocked(host().user().layer("Paper"), true);
+    host().user().setLocked(host().user().layer("Paper"), false);
+
+    EXPECT_EQ(undoCalls(), undoBefore + 2);
+
+    host().user().rename(host().user().layer(std::string(300, 't')), "Ink");
+    const int undoShort = undoCalls();
+    host().user().setLocked(host().user().layer("Paper"), true);
+    EXPECT_EQ(undoCalls(), undoShort);
+    EXPECT_EQ(sets()[0].layers, Titles{"Ink"});
+}
+
+// The first notification after the document became current knows no count to compare; from
+// then on a changed count is written even when no set holds the layer that came or went.
+TEST_F(RefreshTest, ALayerCountChangeIsWrittenEvenWhenNoSetHoldsTheLayer) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Ink", {0});
+    ASSERT_FALSE(sets()[0].eyeOn);
+    const int undoBefore = undoCalls();
+
+    host().user().addLayer("First added", 2);
+    EXPECT_EQ(undoCalls(), undoBefore);
+    host().user().addLayer("Second added", 3);
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    host().user().deleteLayer(host().user().layer("First added"));
+    EXPECT_EQ(undoCalls(), undoBefore + 2);
+
+    host().user().setLocked(host().user().layer("Paper"), true);
+    EXPECT_EQ(undoCalls(), undoBefore + 2);
+    EXPECT_EQ(sets()[0].layers, Titles{"Ink"});
+}
+
+} // namespace
+} // namespace marigold_test

@@ -400,6 +400,59 @@ void Session::buildCommands() {
              }
              mOut << "Clicked entry " << w[2] << ".\n";
          }},
+        {"click-beside", "LIST-ITEM POSITION[/CHILD] [shift|command]...",
+         "clicks left of a panel list's entry, level with its row, where a plug-in keeps a "
+         "picture for it (Marigold's eye of a set)",
+         2, 6,
+         [=, this](const Words& w) {
+             const ADMItemRef list =
+                 mHost.dialogs().findItem(panel(), number(w[1], "the list item"));
+             std::vector<int32_t> path;
+             for (const auto& part : splitPath(w[2])) {
+                 path.push_back(number(part, "a position"));
+             }
+             const ADMListEntryRef entry = list ? mHost.dialogs().entryAt(list, path) : nullptr;
+             ADMRect row{};
+             ADMRect area{};
+             bool shown = false;
+             if (entry != nullptr) {
+                 if (const auto rect = mHost.dialogs().entryRectInDialog(entry)) {
+                     row = *rect;
+                     area = mHost.dialogs().itemInfo(list)->bounds;
+                     shown = row.top >= area.top && row.bottom <= area.bottom;
+                 }
+             }
+             if (!shown) {
+                 throw std::runtime_error("the list shows no entry " + w[2] +
+                                          "; scroll it into view first");
+             }
+             const ADMPoint point{static_cast<int16_t>((row.top + row.bottom) / 2),
+                                  static_cast<int16_t>(area.left / 2)};
+             mHost.dialogUser().press(panel(), point, modifierBits(w, 3));
+             mHost.dialogUser().release(panel(), point, modifierBits(w, 3));
+             mOut << "Clicked beside entry " << w[2] << ".\n";
+         }},
+        {"expand", "LIST-ITEM POSITION[/CHILD]",
+         "opens or closes an entry of a panel list by its triangle", 2, 2,
+         [=, this](const Words& w) {
+             std::vector<int32_t> path;
+             for (const auto& part : splitPath(w[2])) {
+                 path.push_back(number(part, "a position"));
+             }
+             if (!mHost.dialogUser().toggleExpansion(panel(), number(w[1], "the list item"),
+                                                     path)) {
+                 throw std::runtime_error("the list shows no entry " + w[2] + " to open or close");
+             }
+             mOut << "Opened or closed entry " << w[2] << ".\n";
+         }},
+        {"scroll", "LIST-ITEM ROWS", "scrolls a panel list by whole rows (negative: up)", 2, 2,
+         [=, this](const Words& w) {
+             if (!mHost.dialogUser().scrollList(panel(), number(w[1], "the list item"),
+                                                number(w[2], "the rows"))) {
+                 throw std::runtime_error("the panel has no list " + w[1]);
+             }
+             mOut << "Scrolled list " << w[1] << " by " << w[2] << " rows.\n";
+         }},
         {"panel-menu", "ENTRY", "picks the panel-menu entry with that ID", 1, 1,
          [=, this](const Words& w) {
              if (!mHost.dialogUser().choosePanelMenuEntry(panel(), number(w[1], "the entry"))) {

@@ -77,6 +77,40 @@ TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {
     EXPECT_EQ(run.err, "");
 }
 
+// The demo's sets: two made from the New dialog, Front's eye on and off, Back's eye on, a
+// duplicate renamed, Front deleted and Back opened.
+TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> inOrder = {
+        "[modal dialog \"Create a new set\" ran and answered 1]",
+        "* + \"Front\"",
+        "[modal dialog \"Create a new set\" ran and answered 1]",
+        "* + \"Back\"",
+        "> click-beside 11 0",
+        "item 20001 pictureStatic [52, 0, 72, 17] picture 17142 \"eye on\"",
+        "item 20002 pictureStatic [72, 0, 92, 17] picture 17141 \"eye off\"",
+        "0 visible        Background\n  1 hidden         Artwork\n  2 visible        Notes",
+        "> click-beside 11 0",
+        "0 hidden         Background\n  1 hidden         Artwork\n  2 hidden         Notes",
+        "> click-beside 11 1",
+        "0 hidden         Background\n  1 visible        Artwork\n  2 hidden         Notes",
+        "* + \"Back copy\"",
+        "[modal dialog \"Rename set\" ran and answered 1]",
+        "* + \"Back, framed\"",
+        "> expand 11 0",
+        "- \"Back\"\n              \"Artwork\"\n        + \"Back, framed\"",
+        "No alerts.",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
+    EXPECT_EQ(run.out.find("\"Front\"", at), std::string::npos) << "Front was not deleted";
+}
+
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
     const Outcome run = hostsim("", "new-document Sketch Ink \"Paper Texture\" --hidden Ink\n"
                                     "rename \"Paper Texture\" Paper\nlayers\nmenus\nquit\n");
@@ -140,7 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"WrongArgumentCount", none, "rename Ink\n", 1, "usage: rename LAYER NEW-TITLE"},
         BadInput{"NoSuchLayer", none, "new-document A Ink\ntoggle Paper\n", 1,
                  "the current document has no layer \"Paper\""},
-        BadInput{"UnclosedQuote", none, "new-document \"A Ink\n", 1, "a quote is not closed"}),
+        BadInput{"UnclosedQuote", none, "new-document \"A Ink\n", 1, "a quote is not closed"},
+        BadInput{"ClickBesideNoEntry",
+                 [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
+                 "new-document A Ink\nclick-beside 11 0\n", 1,
+                 "the list shows no entry 0; scroll it into view first"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

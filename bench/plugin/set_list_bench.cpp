@@ -87,7 +87,9 @@ public:
 
     int setCount() {
         return static_cast<int>(
-            mHost->dialogs().hierarchyEntries(mHost->dialogs().findItem(mPanel, kMgdSetListItem)).size());
+            mHost->dialogs()
+                .hierarchyEntries(mHost->dialogs().findItem(mPanel, kMgdSetListItem))
+                .size());
     }
 
     // A New through its dialog, with the one document layer at `layer`.
@@ -118,8 +120,7 @@ public:
         scrollTo(0);
         mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0});
         scrollTo(count - 1);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {count - 1},
-                                       kADMShiftKeyModifier);
+        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {count - 1}, kADMShiftKeyModifier);
     }
 
     void duplicateFirst(int32_t count) {

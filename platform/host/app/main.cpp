@@ -1,7 +1,7 @@
 // hostsim: loads the plug-ins of the filters folder and those given, starts the application,
 // then runs a script's commands or a person's, one per line.
+#include "Console.h"
 #include "Options.h"
-#include "Session.h"
 #include "Tokenize.h"
 
 #include "host/Host.h"
@@ -16,11 +16,11 @@
 namespace {
 
 // 0: every command ran; 1: a command failed; 2: the command line or the start failed.
-int runLines(hostsim::Session& session, std::istream& in, bool interactive) {
+int runLines(hostsim::Console& console, std::istream& in, bool interactive) {
     bool failed = false;
     std::string line;
     int number = 0;
-    while (!session.quitRequested()) {
+    while (!console.quitRequested()) {
         if (interactive) {
             std::cout << "hostsim> " << std::flush;
         }
@@ -36,7 +36,7 @@ int runLines(hostsim::Session& session, std::istream& in, bool interactive) {
             if (!interactive) {
                 std::cout << "> " << line << "\n";
             }
-            if (!session.run(*words)) {
+            if (!console.run(*words)) {
                 if (!interactive) {
                     std::cerr << "hostsim: line " << number << " failed; stopping\n";
                     return 1;
@@ -76,17 +76,17 @@ int main(int argc, char** argv) {
         for (const auto& bundle : options.plugins) {
             host.loadBundle(bundle);
         }
-        hostsim::Session session(host, std::cout, std::cerr);
+        hostsim::Console console(host, std::cout, std::cerr);
         const bool interactive = !options.script && isatty(STDIN_FILENO) != 0;
         if (interactive) {
-            session.answerModalsFrom(std::cin);
+            console.answerModalsFrom(std::cin);
         }
-        if (!session.start()) {
+        if (!console.start()) {
             return 2;
         }
-        const int status = options.script ? runLines(session, script, false)
-                                          : runLines(session, std::cin, interactive);
-        if (!session.stop()) {
+        const int status = options.script ? runLines(console, script, false)
+                                          : runLines(console, std::cin, interactive);
+        if (!console.stop()) {
             return status == 0 ? 1 : status;
         }
         return status;

@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "Console.h"
 
 #include "Tokenize.h"
 
@@ -118,12 +118,12 @@ std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from) {
 
 } // namespace
 
-Session::Session(host::Host& host, std::ostream& out, std::ostream& err)
+Console::Console(host::Host& host, std::ostream& out, std::ostream& err)
     : mHost(host), mOut(out), mErr(err) {
     buildCommands();
 }
 
-bool Session::start() {
+bool Console::start() {
     const int32_t result = mHost.startup();
     reportNews();
     if (result != 0) {
@@ -133,7 +133,7 @@ bool Session::start() {
     return true;
 }
 
-bool Session::stop() {
+bool Console::stop() {
     const int32_t result = mHost.shutdown();
     reportNews();
     if (result != 0) {
@@ -143,7 +143,7 @@ bool Session::stop() {
     return true;
 }
 
-void Session::answerModalsFrom(std::istream& in) {
+void Console::answerModalsFrom(std::istream& in) {
     mHost.dialogs().setModalAnswerSource(
         [this, &in](ADMDialogRef dialog) -> std::optional<host::ModalAnswer> {
             mOut << mHost.dialogs().describe(dialog);
@@ -165,7 +165,7 @@ void Session::answerModalsFrom(std::istream& in) {
         });
 }
 
-void Session::reportNews() {
+void Console::reportNews() {
     const auto& alerts = mHost.alerts().all();
     for (; mAlertsSeen < alerts.size(); ++mAlertsSeen) {
         const auto& alert = alerts[mAlertsSeen];
@@ -194,7 +194,7 @@ void Session::reportNews() {
     }
 }
 
-void Session::buildCommands() {
+void Console::buildCommands() {
     auto panel = [this]() {
         const auto floating = mHost.dialogs().floatingDialogs();
         if (floating.empty()) {
@@ -536,7 +536,7 @@ void Session::buildCommands() {
     };
 }
 
-bool Session::run(const std::vector<std::string>& words) {
+bool Console::run(const std::vector<std::string>& words) {
     if (words.empty()) {
         return true;
     }
@@ -562,7 +562,7 @@ bool Session::run(const std::vector<std::string>& words) {
     return false;
 }
 
-std::string Session::help() const {
+std::string Console::help() const {
     std::string text = "Commands:\n";
     for (const Command& command : mCommands) {
         std::string line = std::string("  ") + command.name + " " + command.arguments;

@@ -12,9 +12,9 @@
 
 namespace hostsim {
 
-class Session {
+class Console {
 public:
-    Session(host::Host& host, std::ostream& out, std::ostream& err);
+    Console(host::Host& host, std::ostream& out, std::ostream& err);
 
     // Runs one command given as words. False (with a message on the error stream) for an
     // unknown command, bad arguments or a command that failed.

@@ -1,27 +1,50 @@
-// Host error codes. 0 is success; the others are four-character codes, built with
-// FourCC so that no multi-character literal (implementation-defined) is needed.
+// Host error codes. 0 is success; the others are four-character codes, built from their four
+// characters so that no multi-character literal (whose value is implementation-defined) is
+// needed. C++ spells them as constexpr constants and builds further codes with FourCC("abcd");
+// C has macros of the same names and values, and SDK_FOUR_CHAR_CODE('a', 'b', 'c', 'd').
 #pragma once
 
 #include "sdk/Types.h"
 
+// An integer constant expression in both languages, usable in case labels.
+#define SDK_FOUR_CHAR_CODE(a, b, c, d)                                                             \
+    ((ASErr)(((uint32_t)(unsigned char)(a) << 24) | ((uint32_t)(unsigned char)(b) << 16) |         \
+             ((uint32_t)(unsigned char)(c) << 8) | (uint32_t)(unsigned char)(d)))
+
 #ifdef __cplusplus
 constexpr ASErr FourCC(const char (&code)[5]) {
-    return static_cast<ASErr>((static_cast<uint32_t>(static_cast<unsigned char>(code[0])) << 24) |
-                              (static_cast<uint32_t>(static_cast<unsigned char>(code[1])) << 16) |
-                              (static_cast<uint32_t>(static_cast<unsigned char>(code[2])) << 8) |
-                              static_cast<uint32_t>(static_cast<unsigned char>(code[3])));
+    return SDK_FOUR_CHAR_CODE(code[0], code[1], code[2], code[3]);
 }
 
 constexpr ASErr kNoErr = 0;
-constexpr ASErr kBadParameterErr = FourCC("PARM");   // a bad argument or an unknown handle
-constexpr ASErr kOutOfMemoryErr = FourCC("!MEM");    // an allocation failed
-constexpr ASErr kUnhandledMsgErr = FourCC("!MSG");   // a caller/selector pair nobody answers
-constexpr ASErr kCantHappenErr = FourCC("CANT");     // an object that must exist does not
-constexpr ASErr kCanceledErr = FourCC("STOP");       // the user cancelled
-constexpr ASErr kNotImplementedErr = FourCC("NIMP"); // the host declares the operation but has no body for it yet
-constexpr ASErr kNotFoundErr = FourCC("NFND");       // a name looked up is not there
+// A NULL, out-of-range or otherwise bad argument, or an unknown or stale handle.
+constexpr ASErr kBadParameterErr = FourCC("PARM");
+// An allocation failed.
+constexpr ASErr kOutOfMemoryErr = FourCC("!MEM");
+// A caller and selector pair that the plug-in does not answer.
+constexpr ASErr kUnhandledMsgErr = FourCC("!MSG");
+// Something that must exist does not, or the host could not carry out what it was asked.
+constexpr ASErr kCantHappenErr = FourCC("CANT");
+// The user cancelled.
+constexpr ASErr kCanceledErr = FourCC("STOP");
+// An operation that is declared but not carried out.
+constexpr ASErr kNotImplementedErr = FourCC("NIMP");
+// A name looked up is not there.
+constexpr ASErr kNotFoundErr = FourCC("NFND");
 
-// Mac OS file-system result codes the plug-in tells apart.
+// Mac OS file-system result codes that callers tell apart.
 constexpr ASErr kFSEndOfFileErr = -39;
 constexpr ASErr kFSDuplicateNameErr = -48;
+#else
+#define kNoErr ((ASErr)0)
+#define kBadParameterErr SDK_FOUR_CHAR_CODE('P', 'A', 'R', 'M')
+#define kOutOfMemoryErr SDK_FOUR_CHAR_CODE('!', 'M', 'E', 'M')
+#define kUnhandledMsgErr SDK_FOUR_CHAR_CODE('!', 'M', 'S', 'G')
+#define kCantHappenErr SDK_FOUR_CHAR_CODE('C', 'A', 'N', 'T')
+#define kCanceledErr SDK_FOUR_CHAR_CODE('S', 'T', 'O', 'P')
+#define kNotImplementedErr SDK_FOUR_CHAR_CODE('N', 'I', 'M', 'P')
+#define kNotFoundErr SDK_FOUR_CHAR_CODE('N', 'F', 'N', 'D')
+
+#define kFSEndOfFileErr ((ASErr)-39)
+#define kFSDuplicateNameErr ((ASErr)-48)
 #endif

@@ -1,4 +1,5 @@
-// The plug-in management suites the kit acquires for itself.
+// The plug-in management suites: what the host knows of the plug-in itself. Each operation
+// answers 'PARM' for a plug-in reference the host did not load or for a NULL argument.
 #pragma once
 
 #include "sdk/Types.h"
@@ -8,21 +9,23 @@ extern "C" {
 #endif
 
 typedef struct SPAccessSuite {
-    /* *path = the folder of the plug-in's bundle (UTF-8, ends with "/"), host-owned, valid for the
-       run. 'PARM' for an unknown plug-in. */
+    // *path = the folder of the plug-in's bundle, absolute, ending with "/"; host-owned and
+    // valid for the run.
     ASErr (*GetPluginBundlePath)(SPPluginRef plugin, const char** path);
 } SPAccessSuite;
 
 typedef struct SPPluginsSuite {
-    /* Gives the host the plug-in's display name (copied). 'PARM' for an unknown plug-in or NULL. */
+    // Gives the host the plug-in's display name; the text is copied.
     ASErr (*SetPluginName)(SPPluginRef plugin, const char* name);
-    /* *name = the name last set, host-owned, valid until the next SetPluginName. */
+    // *name = the name last set, empty until one is; host-owned, valid until the next
+    // SetPluginName for that plug-in.
     ASErr (*GetPluginName)(SPPluginRef plugin, const char** name);
 } SPPluginsSuite;
 
 typedef struct AIContextSuite {
-    /* Marks the start and end of work the plug-in does outside a host call (none of ours does);
-       pushes must be balanced by pops. */
+    // Opens an application context for the plug-in; *context is a new handle for the matching
+    // pop. The host only counts contexts: pushes and pops must balance, and a pop while none is
+    // open answers 'PARM'.
     ASErr (*PushAppContext)(SPPluginRef plugin, void** context);
     ASErr (*PopAppContext)(void* context);
 } AIContextSuite;

@@ -113,15 +113,15 @@ typedef struct ADMDialogSuite {
     // destroyed.
     ADMDialogRef (*Create)(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
                            ADMDialogInitProc initProc, void* userData, int32_t options);
-    // Builds a modal dialog as Create does and runs initProc inside this call. When initProc
-    // answers non-zero, the dialog is never shown and the run answers 0 (logged); when it called
-    // EndModal, the run answers that item at once without showing the dialog. Otherwise the
-    // dialog is shown, centred on the screen, and the modal loop runs inside this call: the
-    // user's actions in the dialog call its procedures from here. The run ends through EndModal,
-    // which a button's default notify calls with the button's ID (a cancel button included), and
-    // answers that ID once the procedure that called EndModal has returned. Before Modal
-    // returns, the dialog is hidden and destroyed: its destroy procedure runs and the handles of
-    // the dialog and its items become unknown. 0 when the dialog cannot be made.
+    // Builds a modal dialog as Create does, without a panel menu item, and runs initProc inside
+    // this call. When initProc answers non-zero, the dialog is never shown and the run answers 0
+    // (logged); when it called EndModal, the run answers that item at once without showing the
+    // dialog. Otherwise the dialog is shown, centred on the screen, and the modal loop runs inside
+    // this call: the user's actions in the dialog call its procedures from here. The run ends
+    // through EndModal, which a button's default notify calls with the button's ID (a cancel button
+    // included), and answers that ID once the procedure that called EndModal has returned. Before
+    // Modal returns, the dialog is hidden and destroyed: its destroy procedure runs and the handles
+    // of the dialog and its items become unknown. 0 when the dialog cannot be made.
     int32_t (*Modal)(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
                      ADMDialogInitProc initProc, void* userData, int32_t options);
     // As Modal, for a popup opened by an item's tracker procedure while the press on that item

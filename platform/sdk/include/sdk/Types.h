@@ -12,12 +12,12 @@
 // caller put there. Most ADM operations answer a value instead; a failure there gets the neutral
 // answer (NULL, 0 or false) and writes nothing.
 //
-// Handles. Every handle is opaque and owned by the host; the plug-in never frees one except
-// through the operation named for it. The host checks each handle it is given: an unknown,
-// stale or NULL handle, or a NULL pointer where the operation needs one, is answered with
-// 'PARM' (ADM: the neutral answer) without touching freed memory. The host logs each such
-// misuse under the operation's name. A handle is never reused within a run of the host: a new
-// object never gets the handle of one that is gone.
+// Handles. Every handle is opaque and owned by the host; the plug-in never frees one except through
+// the operation named for it. The host checks each handle it is given: an unknown, stale or NULL
+// handle, or a NULL pointer where the operation needs one, is answered with 'PARM' (ADM: the
+// neutral answer) without touching freed memory, and every unknown or stale handle is logged under
+// the operation's name. A handle is never reused within a run of the host: a new object never gets
+// the handle of one that is gone.
 //
 // Texts. ASUnicode texts are 0-terminated UTF-16; char texts are 0-terminated UTF-8 unless an
 // operation names another encoding. Texts and buffers passed in are read or copied before the

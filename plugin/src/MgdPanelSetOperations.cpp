@@ -54,6 +54,9 @@ ASErr AppendSet(MgdPanel& panel, ADMHierarchyListRef list, ADMDialogRef dialog,
     sADMListEntry->SetUserData(entry, data);
     ++panel.mEyeItemCount;
     sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
+    // The host drew the list when the entry went in, before it had its eye: the filler still
+    // stands below the eye before it.
+    MgdPanel::SetPaddingTail(IADMItem(sADMHierarchyList->GetItem(list)));
     *made = entry;
     return kNoErr;
 }

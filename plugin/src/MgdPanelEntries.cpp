@@ -182,15 +182,3 @@ void MgdSettleSetWithoutLayers(ADMListEntryRef set) {
         sADMItem->Enable(data->item, 0);
     }
 }
-
-ai::UnicodeString MgdCutText(const ai::UnicodeString& text, std::size_t units) {
-    if (text.length() <= units) {
-        return text;
-    }
-    const ASUnicode* all = text.as_ASUnicode();
-    // A lead surrogate as the last unit kept would lose its trail.
-    if (units > 0 && all[units - 1] >= 0xD800 && all[units - 1] <= 0xDBFF) {
-        --units;
-    }
-    return ai::UnicodeString(all, units);
-}

@@ -5,6 +5,7 @@
 
 #include "MgdPanel.h"
 #include "MgdPanelListRecords.h"
+#include "MgdTextCut.h"
 
 #include "kit/ADMWrappers.h"
 #include "kit/UnicodeString.h"
@@ -16,7 +17,6 @@
 
 inline constexpr ASErr kMgdRefused = -1; // the plug-in's own refusal
 inline constexpr int32_t kMgdItemLimit = 5000;
-inline constexpr int32_t kMgdNameUnits = 255;
 inline constexpr int16_t kMgdItemHeight = 20;
 
 // A panel coordinate worked out in 32 bits, kept to what the host's 16-bit rectangles hold.
@@ -82,7 +82,3 @@ bool MgdEyeIsOn(ADMItemRef eye);
 // A set left without layer entries keeps the list's rule: no child list, its eye off and
 // disabled.
 void MgdSettleSetWithoutLayers(ADMListEntryRef set);
-
-// `text` cut to at most `units` UTF-16 units, one unit fewer when the cut would split a
-// surrogate pair.
-ai::UnicodeString MgdCutText(const ai::UnicodeString& text, std::size_t units);

@@ -91,9 +91,11 @@ ASErr RefreshLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRe
     if (error != kNoErr) {
         return error;
     }
+    // A title over 255 units never equals what is read back, so it counts as changed on every
+    // refresh; the entry keeps its first 255 units, and so follows a title cut to them.
     if (title.compare(MgdEntryText(entry)) != 0) {
         *changed = 1;
-        sADMListEntry->SetTextW(entry, title.as_ASUnicode());
+        sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
     }
     ASBoolean visible = 0;
     error = sAILayer->GetLayerVisible(data->layer, &visible);
@@ -197,7 +199,7 @@ ASErr MgdPanel::ApplyChildLayer(ADMListEntryRef setEntry) {
             return kOutOfMemoryErr;
         }
         const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(layers, -1);
-        sADMListEntry->SetTextW(entry, title.as_ASUnicode());
+        sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
         try {
             data->item = MgdCreateLayerIcon(*panel, dialog, entry);
         } catch (...) {

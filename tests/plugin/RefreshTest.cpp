@@ -104,6 +104,36 @@ TEST_F(RefreshTest, ATitleOver255UnitsIsAChangeOnEveryRefresh) {
     EXPECT_EQ(sets()[0].layers, Titles{"Ink"});
 }
 
+// The entry shows what every reader of it sees, the first 255 units of the title; once the
+// layer is renamed to just those units the entry stays as it is, whether the set was made
+// before or after the title grew long.
+class LongTitleTest : public SetListFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LongTitleTest, AnEntryFollowsATitleCutTo255Units) {
+    const bool madeWithTheLongTitle = GetParam();
+    startWithDocument({"Ink", "Paper"});
+    const std::string longTitle(300, 't');
+    if (madeWithTheLongTitle) {
+        host().user().rename(host().user().layer("Ink"), longTitle);
+        newSet("Ink", {0});
+    } else {
+        newSet("Ink", {0});
+        host().user().rename(host().user().layer("Ink"), longTitle);
+    }
+    EXPECT_EQ(sets()[0].layers, Titles{std::string(255, 't')});
+
+    host().user().rename(host().user().layer(longTitle), std::string(255, 't'));
+
+    EXPECT_EQ(sets()[0].layers, Titles{std::string(255, 't')});
+    const int undoCut = undoCalls();
+    host().user().setLocked(host().user().layer("Paper"), true);
+    EXPECT_EQ(undoCalls(), undoCut) << "a title of 255 units compares equal again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongTitleTest, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "SetMadeWithTheLongTitle" : "TitleGrewLongLater");
+});
+
 // The first notification after the document became current knows no count to compare; from
 // then on a changed count is written even when no set holds the layer that came or went.
 TEST_F(RefreshTest, ALayerCountChangeIsWrittenEvenWhenNoSetHoldsTheLayer) {

@@ -82,3 +82,20 @@ bool MgdEyeIsOn(ADMItemRef eye);
 // A set left without layer entries keeps the list's rule: no child list, its eye off and
 // disabled.
 void MgdSettleSetWithoutLayers(ADMListEntryRef set);
+
+// Settles the set when it goes out of scope with no layer entries, whichever way the code that
+// was adding them left.
+class MgdSettleIfNoLayers {
+public:
+    explicit MgdSettleIfNoLayers(ADMListEntryRef set) : mSet(set) {}
+    ~MgdSettleIfNoLayers() {
+        if (MgdLayerEntryCount(mSet) == 0) {
+            MgdSettleSetWithoutLayers(mSet);
+        }
+    }
+    MgdSettleIfNoLayers(const MgdSettleIfNoLayers&) = delete;
+    MgdSettleIfNoLayers& operator=(const MgdSettleIfNoLayers&) = delete;
+
+private:
+    ADMListEntryRef mSet;
+};

@@ -154,9 +154,7 @@ ASErr RefreshSet(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set,
     const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
     if (count == 0) {
         // Not reported as a change of its own: losing the last layer already was one.
-        sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
-        sADMItem->Enable(data->item, 0);
-        sADMListEntry->DeleteChildList(set);
+        MgdSettleSetWithoutLayers(set);
         return kNoErr;
     }
     if (count > 1) {
@@ -175,6 +173,8 @@ ASErr MgdPanel::ApplyChildLayer(ADMListEntryRef setEntry) {
     const ADMDialogRef dialog = sADMItem->GetDialog(sADMListEntry->GetItem(setEntry));
     const ADMHierarchyListRef layers = sADMListEntry->CreateChildList(setEntry);
     sADMHierarchyList->SetEntryHeight(layers, kMgdEntryHeight);
+    // Whatever stops the adding, a set left without a single layer entry keeps the list's rule.
+    const MgdSettleIfNoLayers settle(setEntry);
 
     for (const AILayerHandle* cursor = panel->mSetLayers; cursor != nullptr && *cursor != nullptr;
          ++cursor) {

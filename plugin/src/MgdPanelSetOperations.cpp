@@ -71,6 +71,8 @@ ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef sou
     }
     const ADMHierarchyListRef to = sADMListEntry->CreateChildList(copy);
     sADMHierarchyList->SetEntryHeight(to, kMgdEntryHeight);
+    // A copy refused its first layer must not keep its source's eye.
+    const MgdSettleIfNoLayers settle(copy);
     for (int32_t index = 0; index < count; ++index) {
         const ADMListEntryRef layer = sADMHierarchyList->IndexEntry(from, index);
         const MgdPanelEntryData* original = MgdEntryData(layer);
@@ -353,13 +355,7 @@ ASErr MgdPanel::ApplyDeleteInfo(IADMItem item, uint8_t setsOnly) {
             if (sADMHierarchyList->NumberOfEntries(layers) > 0) {
                 continue;
             }
-            const ADMListEntryRef set = sADMHierarchyList->GetParentEntry(layers);
-            sADMListEntry->DeleteChildList(set);
-            const MgdPanelEntryData* data = MgdEntryData(set);
-            if (data != nullptr && data->item != nullptr) {
-                sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
-                sADMItem->Enable(data->item, 0);
-            }
+            MgdSettleSetWithoutLayers(sADMHierarchyList->GetParentEntry(layers));
         }
     }
     uint8_t changed = 0;

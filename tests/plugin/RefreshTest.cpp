@@ -3,6 +3,9 @@
 // with the host's undo call and the modified mark; one that changed nothing with neither.
 #include "SetListFixture.h"
 
+#include "MgdResourceIds.h"
+
+#include "host/DialogUser.h"
 #include "host/Encoding.h"
 #include "host/User.h"
 
@@ -50,6 +53,34 @@ TEST_F(RefreshTest, TitlesAndVisibilityFollowTheLayers) {
 
     EXPECT_EQ(sets()[0].layers, Titles{"Black ink"});
     EXPECT_TRUE(sets()[0].eyeOn);
+}
+
+// The refresh after the user's layer change ends with the enabling when it changed the list.
+TEST_F(RefreshTest, ButtonsFollowALayerDeletionThatEmptiesTheSets) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Ink", {0});
+    ASSERT_TRUE(panelItem(kMgdExportButtonItem).enabled);
+    ASSERT_TRUE(panelItem(kMgdPrintButtonItem).enabled);
+
+    host().user().deleteLayer(host().user().layer("Ink"));
+
+    ASSERT_EQ(sets()[0].layers, Titles{});
+    EXPECT_FALSE(panelItem(kMgdExportButtonItem).enabled);
+    EXPECT_FALSE(panelItem(kMgdPrintButtonItem).enabled);
+}
+
+TEST_F(RefreshTest, DeleteFollowsALayerDeletionThatTookTheOnlySelectedEntry) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Both", {0, 1});
+    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
+    selectEntries({{0, 0}});
+    ASSERT_TRUE(panelItem(kMgdDeleteButtonItem).enabled);
+
+    host().user().deleteLayer(host().user().layer("Ink"));
+
+    ASSERT_EQ(sets()[0].layers, Titles{"Paper"});
+    EXPECT_FALSE(panelItem(kMgdDeleteButtonItem).enabled);
+    EXPECT_TRUE(errors().empty());
 }
 
 struct OrderRow {

@@ -55,6 +55,21 @@ TEST_F(RefreshTest, TitlesAndVisibilityFollowTheLayers) {
     EXPECT_TRUE(sets()[0].eyeOn);
 }
 
+// Paper belongs to no set, so only Ink's set's eye changes; that alone is a change.
+TEST_F(RefreshTest, AnEyeThatAloneChangesIsAChange) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Ink", {0});
+    ASSERT_FALSE(sets()[0].eyeOn);
+    host().user().currentDocument().modified = false;
+    const int undoBefore = undoCalls();
+
+    host().user().setVisible(host().user().layer("Paper"), false);
+
+    EXPECT_TRUE(sets()[0].eyeOn);
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    EXPECT_TRUE(documentModified());
+}
+
 // The refresh after the user's layer change ends with the enabling when it changed the list.
 TEST_F(RefreshTest, ButtonsFollowALayerDeletionThatEmptiesTheSets) {
     startWithDocument({"Ink", "Paper"});

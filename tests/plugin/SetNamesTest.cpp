@@ -127,6 +127,20 @@ TEST_F(UniqueNameExhaustedTest, BaseAndAllItsNumbersTakenMakesNoSetAndSaysSo) {
     expectItemsMatchEntries();
 }
 
+TEST_F(UniqueNameExhaustedTest, TheLastNumberTriedIs999) {
+    startWithDocument({"Ink"});
+    std::vector<std::string> taken{"Ink"};
+    for (int number = 2; number <= 998; ++number) {
+        taken.push_back("Ink " + std::to_string(number));
+    }
+    newEmptySets(taken);
+
+    newSet("Ink", {0});
+
+    EXPECT_EQ(setNames().back(), "Ink 999");
+    EXPECT_TRUE(messages().empty());
+}
+
 // Names at the 255-unit limit. A taken name keeps its number within the limit by giving up the
 // end of its base, and no cut leaves half of a surrogate pair.
 const std::u16string kSmile = u"\U0001F600"; // two UTF-16 units

@@ -11,6 +11,8 @@
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
+#include <new>
+
 namespace {
 
 constexpr int32_t kMaxPanelSize = 30000;
@@ -104,6 +106,8 @@ ASErr MgdPanel::Init() {
         result = SetUpWindow();
     } catch (const ai::Error& error) {
         result = error.code();
+    } catch (const std::bad_alloc&) {
+        result = kOutOfMemoryErr;
     } catch (...) {
         result = kCantHappenErr;
     }

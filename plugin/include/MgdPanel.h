@@ -32,6 +32,8 @@ public:
     ASErr Init() override;
     void Draw(IADMDrawer drawer) override;
     void Notify(IADMNotifier notifier) override;
+    // The host destroys the window: the entries' records go back while the list still exists.
+    void Destroy() override;
 
     // What the last Init answered (0 before the first). Init runs inside the host's window
     // creation, which cannot carry its code back, so the plug-in object reads it here.
@@ -171,6 +173,9 @@ public:
 private:
     // After a host layer change: the refresh, and the write when anything changed.
     ASErr RefreshAfterLayerChange();
+
+    // Frees the record of every set and layer entry; the window's items go with the window.
+    void ReleaseEntryRecords();
 
     ASErr SetUpWindow();
     void SetUpButtons(ADMDialogRef dialog);

@@ -59,41 +59,73 @@ void MgdFreeEntryData(MgdPanelEntryData* data) {
     ai::HostFree(data);
 }
 
-ADMItemRef MgdCreateEntryItem(ADMDialogRef dialog, int32_t id, ADMListEntryRef entry) {
+MgdEntryPlace MgdPlaceOf(ADMListEntryRef entry, const ADMRect& listBounds) {
     ADMRect row{};
     sADMListEntry->GetBoundsRect(entry, &row);
-    const ADMRect bounds{static_cast<int16_t>(row.top + kMgdListTop), 0,
-                         static_cast<int16_t>(row.top + kMgdListTop + kMgdItemHeight),
-                         kMgdEyeColumnWidth};
+    const int32_t visibleHeight = int32_t{listBounds.bottom} - listBounds.top;
+    MgdEntryPlace place;
+    place.top = int32_t{listBounds.top} + row.top;
+    place.bottom = place.top + kMgdItemHeight;
+    place.inView = row.top >= 0 && row.bottom > row.top && row.bottom <= visibleHeight;
+    return place;
+}
+
+ADMRect MgdListBounds(ADMItemRef listItem) {
+    ADMRect bounds{};
+    sADMItem->GetBoundsRect(listItem, &bounds);
+    return bounds;
+}
+
+void MgdPlaceEntryItem(ADMItemRef item, const MgdEntryPlace& place, bool shown) {
+    const bool visible = shown && place.inView;
+    if (visible) {
+        ADMRect bounds{};
+        sADMItem->GetBoundsRect(item, &bounds);
+        const int16_t top = MgdClamp16(place.top);
+        const int16_t bottom = MgdClamp16(place.bottom);
+        if (bounds.top != top || bounds.bottom != bottom) {
+            const ADMRect placed{top, bounds.left, bottom, bounds.right};
+            sADMItem->SetBoundsRect(item, &placed);
+        }
+    }
+    if ((sADMItem->IsVisible(item) != 0) != visible) {
+        sADMItem->Show(item, visible ? 1 : 0);
+    }
+}
+
+ADMItemRef MgdCreateEntryItem(ADMDialogRef dialog, int32_t id, ADMListEntryRef entry, bool shown) {
+    const MgdEntryPlace place = MgdPlaceOf(entry, MgdListBounds(sADMListEntry->GetItem(entry)));
+    const ADMRect bounds{MgdClamp16(place.top), 0, MgdClamp16(place.bottom), kMgdEyeColumnWidth};
     const ADMItemRef item =
         sADMDialog->CreateItem(dialog, id, kADMPictureStaticType, &bounds, nullptr, nullptr, 0);
     if (item == nullptr) {
         throw ai::Error(kCantHappenErr);
+    }
+    if (!(shown && place.inView)) {
+        sADMItem->Show(item, 0);
     }
     return item;
 }
 
 ADMItemRef MgdCreateEyeItem(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef entry) {
     const ADMItemRef eye =
-        MgdCreateEntryItem(dialog, kMgdFirstEyeItem + panel.mEyeItemCount, entry);
+        MgdCreateEntryItem(dialog, kMgdFirstEyeItem + panel.mEyeItemCount, entry, true);
     sADMItem->SetNotifyProc(eye, &MgdPanel::EyeconCheckNotifyProc);
     sADMItem->SetTipString(eye, kEyeToolTip);
     return eye;
 }
 
-// The alignment shows an icon only while its set is expanded; a new icon starts that way too,
-// so that none stands over a collapsed set's eye until the list is next drawn.
+// An icon is shown only while its set is expanded, from the start, so that none stands over a
+// collapsed set's eye until the list is next drawn.
 ADMItemRef MgdCreateLayerIcon(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef entry) {
+    const ADMListEntryRef set = sADMHierarchyList->GetParentEntry(sADMListEntry->GetList(entry));
+    const bool shown = set == nullptr || sADMListEntry->IsExpanded(set) != 0;
     const ADMItemRef icon =
-        MgdCreateEntryItem(dialog, kMgdFirstLayerIconItem + panel.mLayerItemCount, entry);
+        MgdCreateEntryItem(dialog, kMgdFirstLayerIconItem + panel.mLayerItemCount, entry, shown);
     sADMItem->SetPictureID(icon,
                            panel.mHostVersion > kMgdHostVersionCS3 ? kMgdLayerIconPictureID
                                                                    : kMgdLayerIconCS3PictureID,
                            nullptr);
-    const ADMListEntryRef set = sADMHierarchyList->GetParentEntry(sADMListEntry->GetList(entry));
-    if (set != nullptr && !sADMListEntry->IsExpanded(set)) {
-        sADMItem->Show(icon, 0);
-    }
     return icon;
 }
 
@@ -140,4 +172,13 @@ bool MgdEyeIsOn(ADMItemRef eye) {
     int32_t picture = 0;
     sADMItem->GetPictureID(eye, &picture, nullptr);
     return picture != kMgdEyeOffPictureID;
+}
+
+void MgdSettleSetWithoutLayers(ADMListEntryRef set) {
+    sADMListEntry->DeleteChildList(set);
+    const MgdPanelEntryData* data = MgdEntryData(set);
+    if (data != nullptr && data->item != nullptr) {
+        sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
+        sADMItem->Enable(data->item, 0);
+    }
 }

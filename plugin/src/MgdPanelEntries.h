@@ -5,17 +5,24 @@
 
 #include "MgdPanel.h"
 #include "MgdPanelListRecords.h"
+#include "MgdTextCut.h"
 
 #include "kit/ADMWrappers.h"
 #include "kit/UnicodeString.h"
 #include "sdk/Types.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr ASErr kMgdRefused = -1; // the plug-in's own refusal
 inline constexpr int32_t kMgdItemLimit = 5000;
-inline constexpr int32_t kMgdNameUnits = 255;
 inline constexpr int16_t kMgdItemHeight = 20;
+
+// A panel coordinate worked out in 32 bits, kept to what the host's 16-bit rectangles hold.
+inline int16_t MgdClamp16(int32_t value) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
 
 // The set list of the panel that owns `item`.
 ADMHierarchyListRef MgdSetListOf(IADMItem item);
@@ -34,9 +41,26 @@ ASErr MgdLayerTitle(AILayerHandle layer, ai::UnicodeString* title);
 MgdPanelEntryData* MgdNewEntryData(ADMItemRef item, AILayerHandle layer, uint8_t visible);
 void MgdFreeEntryData(MgdPanelEntryData* data);
 
-// A picture item beside `entry`: {entry top + 52, 0, entry top + 72, 17}. Throws ai::Error
-// 'CANT' when the host makes none.
-ADMItemRef MgdCreateEntryItem(ADMDialogRef dialog, int32_t id, ADMListEntryRef entry);
+// Where the picture item of an entry belongs on the panel: its top and bottom in the panel's
+// coordinates, worked out in 32 bits because rows far down a long list lie beyond what a
+// 16-bit coordinate holds, and whether the entry's row lies wholly inside the list's visible
+// area. An item whose row does not is hidden, so that it neither shows nor takes a click
+// outside the list (above it stand the panel's buttons).
+struct MgdEntryPlace {
+    int32_t top = 0;
+    int32_t bottom = 0;
+    bool inView = false;
+};
+MgdEntryPlace MgdPlaceOf(ADMListEntryRef entry, const ADMRect& listBounds);
+// The list item's bounds on the panel.
+ADMRect MgdListBounds(ADMItemRef listItem);
+// Puts the item where `place` says, shown exactly when `shown` and the row is in view. A
+// hidden item is left where it stands; nothing is changed that is already right.
+void MgdPlaceEntryItem(ADMItemRef item, const MgdEntryPlace& place, bool shown);
+
+// A picture item beside `entry`: {entry top + 52, 0, entry top + 72, 17}, hidden unless
+// `shown` and the entry's row is in view. Throws ai::Error 'CANT' when the host makes none.
+ADMItemRef MgdCreateEntryItem(ADMDialogRef dialog, int32_t id, ADMListEntryRef entry, bool shown);
 // An eye item for a new set entry: ID 20001 + mEyeItemCount, the eye's procedure and tool tip.
 // The caller sets its picture and enabled state.
 ADMItemRef MgdCreateEyeItem(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef entry);
@@ -54,3 +78,24 @@ void MgdShowUserMessage(MgdPanel& panel, const char* text);
 void MgdShowErrorAlert(const char* text);
 
 bool MgdEyeIsOn(ADMItemRef eye);
+
+// A set left without layer entries keeps the list's rule: no child list, its eye off and
+// disabled.
+void MgdSettleSetWithoutLayers(ADMListEntryRef set);
+
+// Settles the set when it goes out of scope with no layer entries, whichever way the code that
+// was adding them left.
+class MgdSettleIfNoLayers {
+public:
+    explicit MgdSettleIfNoLayers(ADMListEntryRef set) : mSet(set) {}
+    ~MgdSettleIfNoLayers() {
+        if (MgdLayerEntryCount(mSet) == 0) {
+            MgdSettleSetWithoutLayers(mSet);
+        }
+    }
+    MgdSettleIfNoLayers(const MgdSettleIfNoLayers&) = delete;
+    MgdSettleIfNoLayers& operator=(const MgdSettleIfNoLayers&) = delete;
+
+private:
+    ADMListEntryRef mSet;
+};

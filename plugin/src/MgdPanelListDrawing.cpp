@@ -1,6 +1,7 @@
 // The set list's drawing: after the host draws an entry, every eye and layer icon item is put
-// level with its entry, the icons of collapsed sets are hidden, and the filler picture closes
-// the eye column below the last set.
+// level with its entry and shown only while its row lies wholly inside the list (icons also
+// only while their set is expanded), and the filler picture closes the eye column below the
+// last set.
 #include "MgdPanel.h"
 
 #include "MgdPanelEntries.h"
@@ -10,40 +11,22 @@
 
 namespace {
 
-// Moves the item only when its top is wrong, so that drawing an unchanged list changes
-// nothing. Answers the item's bottom.
-int16_t AlignWithEntry(ADMItemRef item, ADMListEntryRef entry) {
-    ADMRect row{};
-    sADMListEntry->GetBoundsRect(entry, &row);
-    ADMRect bounds{};
-    sADMItem->GetBoundsRect(item, &bounds);
-    const int16_t top = static_cast<int16_t>(row.top + kMgdListTop);
-    if (bounds.top != top) {
-        sADMItem->Move(item, bounds.left, top);
-        return static_cast<int16_t>(top + (bounds.bottom - bounds.top));
-    }
-    return bounds.bottom;
-}
-
-void PlaceFiller(ADMDialogRef dialog, int16_t top) {
+// The filler never rises above the list: there it would lie over the panel's buttons.
+void PlaceFiller(ADMDialogRef dialog, const ADMRect& list, int32_t last) {
     const ADMItemRef filler = sADMDialog->GetItem(dialog, kMgdFillerItem);
     if (filler == nullptr) {
         return;
     }
+    const int16_t top = MgdClamp16(std::max<int32_t>(last, list.top));
     ADMRect bounds{};
     sADMItem->GetBoundsRect(filler, &bounds);
     if (bounds.top == top) {
         return;
     }
-    const ADMRect placed{top, bounds.left, static_cast<int16_t>(top + (bounds.bottom - bounds.top)),
+    const ADMRect placed{top, bounds.left,
+                         MgdClamp16(int32_t{top} + (int32_t{bounds.bottom} - bounds.top)),
                          bounds.right};
     sADMItem->SetBoundsRect(filler, &placed);
-}
-
-int16_t ListTop(ADMItemRef listItem) {
-    ADMRect bounds{};
-    sADMItem->GetBoundsRect(listItem, &bounds);
-    return bounds.top;
 }
 
 } // namespace
@@ -64,14 +47,17 @@ void MgdPanel::DrawHierLayer(IADMItem listItem) {
         return;
     }
     const ADMDialogRef dialog = sADMItem->GetDialog(listItem.GetRef());
-    int16_t last = ListTop(listItem.GetRef());
+    const ADMRect bounds = MgdListBounds(listItem.GetRef());
+    int32_t last = bounds.top;
     for (int32_t index = 0; index < sets; ++index) {
         const ADMListEntryRef set = sADMHierarchyList->IndexEntry(list, index);
         const MgdPanelEntryData* data = MgdEntryData(set);
         if (data == nullptr || data->item == nullptr) {
             continue;
         }
-        last = AlignWithEntry(data->item, set);
+        const MgdEntryPlace place = MgdPlaceOf(set, bounds);
+        MgdPlaceEntryItem(data->item, place, true);
+        last = place.bottom;
         const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
         const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
         const bool expanded = sADMListEntry->IsExpanded(set) != 0;
@@ -81,13 +67,10 @@ void MgdPanel::DrawHierLayer(IADMItem listItem) {
             if (icon == nullptr || icon->item == nullptr) {
                 continue;
             }
-            AlignWithEntry(icon->item, entry);
-            if ((sADMItem->IsVisible(icon->item) != 0) != expanded) {
-                sADMItem->Show(icon->item, expanded ? 1 : 0);
-            }
+            MgdPlaceEntryItem(icon->item, MgdPlaceOf(entry, bounds), expanded);
         }
     }
-    PlaceFiller(dialog, last);
+    PlaceFiller(dialog, bounds, last);
     const ADMItemRef indicator = sADMDialog->GetItem(dialog, kMgdDragIndicatorItem);
     if (indicator != nullptr && sADMItem->IsVisible(indicator)) {
         sADMItem->Invalidate(indicator);
@@ -98,15 +81,15 @@ void MgdPanel::DrawHierLayer(IADMItem listItem) {
 void MgdPanel::SetPaddingTail(IADMItem listItem) {
     const ADMHierarchyListRef list = sADMItem->GetHierarchyList(listItem.GetRef());
     const ADMDialogRef dialog = sADMItem->GetDialog(listItem.GetRef());
-    int16_t last = ListTop(listItem.GetRef());
+    const ADMRect bounds = MgdListBounds(listItem.GetRef());
+    int32_t last = bounds.top;
     const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
     if (sets > 0) {
-        const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(list, sets - 1));
+        const ADMListEntryRef set = sADMHierarchyList->IndexEntry(list, sets - 1);
+        const MgdPanelEntryData* data = MgdEntryData(set);
         if (data != nullptr && data->item != nullptr) {
-            ADMRect bounds{};
-            sADMItem->GetBoundsRect(data->item, &bounds);
-            last = bounds.bottom;
+            last = MgdPlaceOf(set, bounds).bottom;
         }
     }
-    PlaceFiller(dialog, last);
+    PlaceFiller(dialog, bounds, last);
 }

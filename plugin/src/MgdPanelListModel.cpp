@@ -91,9 +91,11 @@ ASErr RefreshLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRe
     if (error != kNoErr) {
         return error;
     }
+    // A title over 255 units never equals what is read back, so it counts as changed on every
+    // refresh; the entry keeps its first 255 units, and so follows a title cut to them.
     if (title.compare(MgdEntryText(entry)) != 0) {
         *changed = 1;
-        sADMListEntry->SetTextW(entry, title.as_ASUnicode());
+        sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
     }
     ASBoolean visible = 0;
     error = sAILayer->GetLayerVisible(data->layer, &visible);
@@ -152,9 +154,7 @@ ASErr RefreshSet(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set,
     const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
     if (count == 0) {
         // Not reported as a change of its own: losing the last layer already was one.
-        sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
-        sADMItem->Enable(data->item, 0);
-        sADMListEntry->DeleteChildList(set);
+        MgdSettleSetWithoutLayers(set);
         return kNoErr;
     }
     if (count > 1) {
@@ -173,6 +173,8 @@ ASErr MgdPanel::ApplyChildLayer(ADMListEntryRef setEntry) {
     const ADMDialogRef dialog = sADMItem->GetDialog(sADMListEntry->GetItem(setEntry));
     const ADMHierarchyListRef layers = sADMListEntry->CreateChildList(setEntry);
     sADMHierarchyList->SetEntryHeight(layers, kMgdEntryHeight);
+    // Whatever stops the adding, a set left without a single layer entry keeps the list's rule.
+    const MgdSettleIfNoLayers settle(setEntry);
 
     for (const AILayerHandle* cursor = panel->mSetLayers; cursor != nullptr && *cursor != nullptr;
          ++cursor) {
@@ -197,7 +199,7 @@ ASErr MgdPanel::ApplyChildLayer(ADMListEntryRef setEntry) {
             return kOutOfMemoryErr;
         }
         const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(layers, -1);
-        sADMListEntry->SetTextW(entry, title.as_ASUnicode());
+        sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
         try {
             data->item = MgdCreateLayerIcon(*panel, dialog, entry);
         } catch (...) {

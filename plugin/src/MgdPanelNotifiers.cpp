@@ -98,7 +98,13 @@ ASErr MgdPanel::RefreshAfterLayerChange() {
     }
     const IADMItem listItem(sADMDialog->GetItem(fDialogRef, kMgdSetListItem));
     const ASErr error = ApplyLayer(listItem, &changed);
-    if (error != kNoErr || changed == 0) {
+    if (changed == 0) {
+        return error;
+    }
+    // Like every road that changes the sets: a set may have lost its last layer, a selected
+    // layer entry may be gone.
+    SetButtonMenuEnabled(listItem);
+    if (error != kNoErr) {
         return error;
     }
     return FinishSetCommand(listItem);

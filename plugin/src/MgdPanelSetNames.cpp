@@ -47,19 +47,23 @@ void MgdPanel::SetNewSetInfo(IADMItem item) {
     panel->mSetName = ai::UnicodeString(name);
 }
 
+// A base too long for its number is shortened, so that every candidate fits the 255 units
+// every reader of a name sees; two sets never look alike.
 ASErr MgdPanel::GetUniqueSetName(IADMHierarchyList list, const ai::UnicodeString& wanted,
                                  ai::UnicodeString* unique) {
     MgdPanel* panel = GetThisPointer(sADMHierarchyList->GetItem(list.GetRef()));
     const ai::UnicodeString base = wanted.empty() ? ai::UnicodeString(kEmptyNameBase) : wanted;
-    if (!NameTaken(list.GetRef(), base)) {
-        *unique = base;
+    const ai::UnicodeString first = MgdCutText(base, kMgdNameUnits);
+    if (!NameTaken(list.GetRef(), first)) {
+        *unique = first;
         return kNoErr;
     }
     for (int number = 2; number <= kLastUniqueSuffix; ++number) {
-        char suffix[8];
-        std::snprintf(suffix, sizeof suffix, " %d", number);
-        ai::UnicodeString candidate = base;
-        candidate.append(ai::UnicodeString(suffix));
+        char digits[8];
+        std::snprintf(digits, sizeof digits, " %d", number);
+        const ai::UnicodeString suffix(digits);
+        ai::UnicodeString candidate = MgdCutText(base, kMgdNameUnits - suffix.length());
+        candidate.append(suffix);
         if (!NameTaken(list.GetRef(), candidate)) {
             *unique = candidate;
             return kNoErr;

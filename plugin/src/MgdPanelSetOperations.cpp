@@ -54,6 +54,9 @@ ASErr AppendSet(MgdPanel& panel, ADMHierarchyListRef list, ADMDialogRef dialog,
     sADMListEntry->SetUserData(entry, data);
     ++panel.mEyeItemCount;
     sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
+    // The host drew the list when the entry went in, before it had its eye: the filler still
+    // stands below the eye before it.
+    MgdPanel::SetPaddingTail(IADMItem(sADMHierarchyList->GetItem(list)));
     *made = entry;
     return kNoErr;
 }
@@ -68,6 +71,8 @@ ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef sou
     }
     const ADMHierarchyListRef to = sADMListEntry->CreateChildList(copy);
     sADMHierarchyList->SetEntryHeight(to, kMgdEntryHeight);
+    // A copy refused its first layer must not keep its source's eye.
+    const MgdSettleIfNoLayers settle(copy);
     for (int32_t index = 0; index < count; ++index) {
         const ADMListEntryRef layer = sADMHierarchyList->IndexEntry(from, index);
         const MgdPanelEntryData* original = MgdEntryData(layer);
@@ -350,13 +355,7 @@ ASErr MgdPanel::ApplyDeleteInfo(IADMItem item, uint8_t setsOnly) {
             if (sADMHierarchyList->NumberOfEntries(layers) > 0) {
                 continue;
             }
-            const ADMListEntryRef set = sADMHierarchyList->GetParentEntry(layers);
-            sADMListEntry->DeleteChildList(set);
-            const MgdPanelEntryData* data = MgdEntryData(set);
-            if (data != nullptr && data->item != nullptr) {
-                sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
-                sADMItem->Enable(data->item, 0);
-            }
+            MgdSettleSetWithoutLayers(sADMHierarchyList->GetParentEntry(layers));
         }
     }
     uint8_t changed = 0;

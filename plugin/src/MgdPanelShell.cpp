@@ -2,6 +2,7 @@
 // and destruction.
 #include "MgdPanel.h"
 
+#include "MgdPanelEntries.h"
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
 
@@ -9,6 +10,8 @@
 #include "kit/FilePath.h"
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
+
+#include <new>
 
 namespace {
 
@@ -53,14 +56,41 @@ int32_t MgdPanel::HostVersionFromPreferencesFolder() {
     return kMgdHostVersionCS3;
 }
 
-// What the panel still owns at the end goes back to the host's allocator; the base destructor
-// then destroys the window.
+// What the panel still owns at the end goes back to the host's allocator, the entries' records
+// included; the base destructor then destroys the window.
 MgdPanel::~MgdPanel() {
+    ReleaseEntryRecords();
     for (MgdPanelDocRecord& record : mHistory) {
         FreeDocRecord(record);
     }
     ai::HostFree(mSetLayers);
     mSetLayers = nullptr;
+}
+
+void MgdPanel::Destroy() {
+    BaseADMDialog::Destroy();
+    ReleaseEntryRecords();
+}
+
+void MgdPanel::ReleaseEntryRecords() {
+    if (fDialogRef == nullptr || sADMDialog == nullptr) {
+        return;
+    }
+    const ADMHierarchyListRef list =
+        sADMItem->GetHierarchyList(sADMDialog->GetItem(fDialogRef, kMgdSetListItem));
+    const int32_t sets = list != nullptr ? sADMHierarchyList->NumberOfEntries(list) : 0;
+    for (int32_t index = 0; index < sets; ++index) {
+        const ADMListEntryRef set = sADMHierarchyList->IndexEntry(list, index);
+        const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        for (int32_t layer = 0; layer < count; ++layer) {
+            const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(layers, layer);
+            MgdFreeEntryData(MgdEntryData(entry));
+            sADMListEntry->SetUserData(entry, nullptr);
+        }
+        MgdFreeEntryData(MgdEntryData(set));
+        sADMListEntry->SetUserData(set, nullptr);
+    }
 }
 
 ADMDialogRef MgdPanel::Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
@@ -76,6 +106,8 @@ ASErr MgdPanel::Init() {
         result = SetUpWindow();
     } catch (const ai::Error& error) {
         result = error.code();
+    } catch (const std::bad_alloc&) {
+        result = kOutOfMemoryErr;
     } catch (...) {
         result = kCantHappenErr;
     }

@@ -42,8 +42,12 @@ ASErr MgdPlugin::Notify(AINotifierMessage* message) {
 }
 
 // The holders come first and the panel is stored before its window is made: the panel's Init
-// runs inside Create and hands mPanel to the holders through the glue.
+// runs inside Create and hands mPanel to the holders through the glue. The application starts
+// once: a second notification would make a second panel and lose the first.
 ASErr MgdPlugin::ApplicationStarted(AINotifierMessage* message) {
+    if (mSetNew != nullptr || mPanel != nullptr) {
+        return kNoErr;
+    }
     if ((mSetNew = new MgdSetNew) == nullptr || (mSetEdit = new MgdSetEdit) == nullptr ||
         (mSetRename = new MgdSetRename) == nullptr ||
         (mPrintPopup = new MgdPrintPopup) == nullptr ||

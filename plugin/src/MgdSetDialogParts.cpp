@@ -1,16 +1,20 @@
 #include "MgdSetDialogParts.h"
 
+#include "MgdTextCut.h"
+
 #include "kit/Error.h"
 #include "kit/HostMemory.h"
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int32_t kLayerListStyle = 3;
 constexpr int32_t kLayerEntryHeight = 20;
 constexpr ADMRect kLayerEntryTextRect{0, 2, 20, 206};
-constexpr int32_t kNameUnits = 255;
 constexpr const char* kNameTooLongText = "The set name is too long and will not be used";
 
 } // namespace
@@ -86,14 +90,16 @@ AILayerHandle* MgdSelectedLayers(ADMDialogRef dialog) {
     return layers;
 }
 
+// A name typed past the limit keeps its first 255 units, fewer when the cut would split a
+// character in two.
 ai::UnicodeString MgdReadSetName(ADMDialogRef dialog, int32_t itemID, ai::UnicodeString* message) {
     const ADMItemRef field = sADMDialog->GetItem(dialog, itemID);
-    if (sADMItem->GetTextLengthW(field) > kNameUnits) {
+    const int32_t length = sADMItem->GetTextLengthW(field);
+    if (length > kMgdNameUnits) {
         *message = ai::UnicodeString(kNameTooLongText);
         sADMBasic->MessageAlertW(message->as_ASUnicode());
     }
-    ASUnicode buffer[kNameUnits + 1] = {};
-    sADMItem->GetTextW(field, buffer, kNameUnits);
-    buffer[kNameUnits] = 0;
-    return ai::UnicodeString(buffer);
+    std::vector<ASUnicode> buffer(static_cast<std::size_t>(std::max(length, 0)) + 1, 0);
+    sADMItem->GetTextW(field, buffer.data(), static_cast<int32_t>(buffer.size() - 1));
+    return MgdCutText(ai::UnicodeString(buffer.data()), kMgdNameUnits);
 }

@@ -114,6 +114,21 @@ TEST_F(PluginBaseTest, UnloadWithoutShutdownStillReleasesEverySuite) {
     EXPECT_EQ(host.liveBlocks(), 0u);
 }
 
+// The plug-in's heap is the host's from start-up to shut-down, and never once the object is
+// gone: an unload without shut-down closes it too.
+TEST_F(PluginBaseTest, TheHeapIsTheHostsBetweenStartUpAndShutDown) {
+    EXPECT_FALSE(ai::HostHeapIsOpen());
+    ASSERT_EQ(send("SP Interface", "Startup"), 0);
+    EXPECT_TRUE(ai::HostHeapIsOpen());
+    ASSERT_EQ(send("SP Interface", "Shutdown"), 0);
+    EXPECT_FALSE(ai::HostHeapIsOpen());
+
+    ASSERT_EQ(send("SP Interface", "Startup"), 0);
+    ASSERT_EQ(unload(), 0);
+    EXPECT_FALSE(ai::HostHeapIsOpen());
+    EXPECT_EQ(sSPBasic, nullptr) << "nothing reaches the host once the object is gone";
+}
+
 TEST_F(PluginBaseTest, ReloadAndUnloadSetTheGlobal) {
     ASSERT_EQ(send("SP Access", "Reload"), 0);
     ASSERT_EQ(unload(), 0);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 namespace kittest {
@@ -127,6 +128,8 @@ TEST_F(PluginMainTest, HandlerResultsAndThrownObjectsReachTheHostAsCodes) {
         {"thrown integer", []() -> ASErr { throw ASErr{-48}; }, -48},
         {"thrown four-character code", []() -> ASErr { throw kCanceledErr; }, kCanceledErr},
         {"thrown ai::Error", []() -> ASErr { throw ai::Error(kCantHappenErr); }, kBadParameterErr},
+        // The plug-in's heap found no block: the host's own out-of-memory code.
+        {"no block for the heap", []() -> ASErr { throw std::bad_alloc(); }, kOutOfMemoryErr},
         {"thrown std exception", []() -> ASErr { throw std::runtime_error("x"); },
          kBadParameterErr},
         {"thrown text", []() -> ASErr { throw "text"; }, kBadParameterErr},

@@ -62,6 +62,24 @@ TEST_F(DocumentSwitchTest, WithNoDocumentLeftTheListIsEmptyAndNothingIsOffered) 
     }
 }
 
+// The layer count remembered for the document before is no count of this one: the first layer
+// notification after a switch knows none, so a document with another number of layers is not
+// taken for a changed one.
+TEST_F(DocumentSwitchTest, TheFirstLayerNotificationAfterASwitchCountsNoChange) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Mine", {0});
+    host().user().setLocked(host().user().layer("Paper"), true);
+    const int undoBefore = undoCalls();
+
+    host().user().newDocument({"Sketch", "Notes", "Guides"});
+    host().user().setLocked(host().user().layer("Notes"), true);
+
+    EXPECT_EQ(undoCalls(), undoBefore);
+    // From then on the new document's own count is known.
+    host().user().addLayer("Added", 3);
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+}
+
 // Loading stored sets comes with their storage.
 TEST_F(DocumentSwitchTest, ADocumentHoldingStoredSetsIsNotLoadedYet) {
     startWithDocument({"Ink"});

@@ -1,6 +1,10 @@
-// Which buttons and panel-menu entries a user may use. Until sets exist every count is zero, so
-// only an open document makes a difference: New, and nothing else.
+// Which buttons and panel-menu entries a user may use, from the counts: an open document,
+// selected sets, selected entries at every level, layers of the selected sets and layers of all
+// sets.
 #include "MarigoldFixture.h"
+#include "SetListFixture.h"
+
+#include "MgdResourceIds.h"
 
 #include "host/DialogUser.h"
 #include "host/User.h"
@@ -50,6 +54,90 @@ INSTANTIATE_TEST_SUITE_P(
                                   {true, false, false, false, false, false, false},
                                   {true, false, false, false, false, false, false, false, false,
                                    false, false, false, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SetWithLayers {
+    std::string name;
+    std::vector<int32_t> layers; // positions in the document Ink, Paper
+};
+
+struct CountsRow {
+    const char* name;
+    std::vector<SetWithLayers> sets;
+    std::vector<int32_t> expanded;
+    std::vector<std::vector<int32_t>> selected; // entry paths
+    std::vector<bool> buttons;                  // New, Export, Rename, Print, Undo, Redo, Delete
+    std::vector<bool> menuEntries;              // positions 0 to 12 (5 and 10 are separators)
+};
+
+class EnablingCountsTest : public SetListFixture,
+                           public ::testing::WithParamInterface<CountsRow> {};
+
+// No history is recorded yet, so Undo and Redo stay disabled in every row.
+TEST_P(EnablingCountsTest, EveryButtonAndMenuEntryFollowsTheCounts) {
+    const CountsRow& row = GetParam();
+    startWithDocument({"Ink", "Paper"});
+    for (const SetWithLayers& set : row.sets) {
+        newSet(set.name, set.layers);
+    }
+    for (int32_t set : row.expanded) {
+        ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {set}));
+    }
+    selectEntries(row.selected);
+
+    std::vector<bool> buttons;
+    for (int32_t item = kMgdNewButtonItem; item <= kMgdDeleteButtonItem; ++item) {
+        buttons.push_back(panelItem(item).enabled);
+    }
+    EXPECT_EQ(buttons, row.buttons);
+    std::vector<bool> entries;
+    for (const host::EntryInfo& entry :
+         host().dialogs().listEntries(host().dialogs().findItem(panel(), kADMPanelMenuItemID))) {
+        entries.push_back(entry.enabled);
+    }
+    EXPECT_EQ(entries, row.menuEntries);
+}
+
+constexpr bool T = true;
+constexpr bool F = false;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EnablingCountsTest,
+    ::testing::Values(
+        // Without layers anywhere there is nothing to export or print.
+        CountsRow{"OneSetSelectedNoLayers",
+                  {{"Empty", {}}},
+                  {},
+                  {{0}},
+                  {T, F, T, F, F, F, T},
+                  {T, T, T, T, T, F, F, F, F, F, F, F, F}},
+        // Edit and Rename take one set only.
+        CountsRow{"TwoSetsSelected",
+                  {{"Ink", {0}}, {"Paper", {1}}},
+                  {},
+                  {{0}, {1}},
+                  {T, T, F, T, F, F, T},
+                  {T, F, T, T, F, F, T, T, T, T, F, T, T}},
+        // Delete takes layer entries; the menu's set commands do not.
+        CountsRow{"OnlyLayerEntriesSelected",
+                  {{"Both", {0, 1}}},
+                  {0},
+                  {{0, 0}},
+                  {T, T, F, T, F, F, T},
+                  {T, F, F, F, F, F, F, F, T, T, F, F, T}},
+        // The selected-sets entries count the selected sets' layers, not all layers.
+        CountsRow{"SelectedSetWithoutLayersBesideOneWithLayers",
+                  {{"Empty", {}}, {"Ink", {0}}},
+                  {},
+                  {{0}},
+                  {T, T, T, T, F, F, T},
+                  {T, T, T, T, T, F, F, F, T, T, F, F, T}},
+        CountsRow{"SelectedSetWithLayersBesideOneWithout",
+                  {{"Empty", {}}, {"Ink", {0}}},
+                  {},
+                  {{1}},
+                  {T, T, T, T, F, F, T},
+                  {T, T, T, T, T, F, T, T, T, T, F, T, T}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DisabledPanelTest = MarigoldFixture;

@@ -137,6 +137,36 @@ TEST_F(EyeClickTest, WhileTheClickChangesLayersTheRefreshIsRefused) {
     EXPECT_EQ(errors().size(), 2u);
 }
 
+// Only a set whose eye is on keeps a layer: B holds Ink too, but B is off.
+TEST_F(EyeClickTest, OffHidesALayerThatOnlyASetWhoseEyeIsOffHolds) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("A", {0});
+    newSet("B", {0, 1});
+    ASSERT_TRUE(clickEye(0));
+    ASSERT_EQ(visibleLayers(), Titles{"Ink"});
+    ASSERT_EQ(Eyes(sets()), (std::vector<bool>{true, false}));
+
+    ASSERT_TRUE(clickEye(0));
+
+    EXPECT_EQ(visibleLayers(), Titles{});
+    EXPECT_EQ(Eyes(sets()), (std::vector<bool>{false, false}));
+}
+
+// The refresh keeps what it saw of each layer: a layer the user hid in the host is one the eye
+// shows again.
+TEST_F(EyeClickTest, OnShowsALayerTheUserHidInTheHost) {
+    startWithDocument({"Ink", "Paper", "Notes"}, {"Notes"});
+    newSet("Mine", {0, 1});
+    ASSERT_TRUE(sets()[0].eyeOn);
+
+    host().user().setVisible(host().user().layer("Paper"), false);
+    ASSERT_FALSE(sets()[0].eyeOn);
+    ASSERT_TRUE(clickEye(0));
+
+    EXPECT_EQ(visibleLayers(), (Titles{"Ink", "Paper"}));
+    EXPECT_TRUE(sets()[0].eyeOn);
+}
+
 // Two sets shown at once with different layers happen only while the refresh cannot run: here
 // every refresh during the clicks is refused, so both eyes keep what their clicks set.
 TEST_F(EyeClickTest, OffKeepsALayerThatAnotherShownSetHolds) {

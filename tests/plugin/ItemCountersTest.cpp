@@ -148,6 +148,15 @@ TEST_P(ItemLimitTest, TheFiveThousandthItemIsTheLast) {
         ASSERT_EQ(entries.size(), 1u);
         ASSERT_EQ(entries[0].children.size(), row.made ? 1u : 0u);
         EXPECT_EQ(messages(), row.made ? Titles{} : Titles{"Canot create any more layers"});
+        if (!row.made) {
+            // A set without layers as the list has them everywhere: no child list, its eye off
+            // and not to be clicked.
+            const SetView refused = sets()[0];
+            EXPECT_FALSE(refused.hasChildList);
+            EXPECT_FALSE(refused.eyeOn);
+            EXPECT_FALSE(refused.eyeEnabled);
+            EXPECT_FALSE(clickEye(0) && sets()[0].eyeOn);
+        }
         EXPECT_EQ(panel.mLayerItemCount, row.counted + (row.made ? 1 : 0));
         if (row.made) {
             const auto* layer =
@@ -181,9 +190,14 @@ TEST_F(ItemCountersTest, DuplicateStopsAtTheLimitsToo) {
     ASSERT_TRUE(chooseCommand(kMenuSetDuplicate));
 
     EXPECT_EQ(messages(), (Titles{"Cannot create any more sets", "Canot create any more layers"}));
-    // The second duplicate got its set entry before its layer was refused.
+    // The second duplicate got its set entry before its layer was refused; it does not keep
+    // its source's "on" eye without a layer to show.
+    ASSERT_TRUE(sets()[0].eyeOn);
     EXPECT_EQ(setNames(), (Titles{"Source", "Source copy"}));
     EXPECT_EQ(sets()[1].layers, Titles{});
+    EXPECT_FALSE(sets()[1].hasChildList);
+    EXPECT_FALSE(sets()[1].eyeOn);
+    EXPECT_FALSE(sets()[1].eyeEnabled);
 }
 
 } // namespace

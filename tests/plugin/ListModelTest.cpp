@@ -6,6 +6,8 @@
 #include "MgdResourceIds.h"
 
 #include "host/User.h"
+#include "sdk/ADMSuites.h"
+#include "sdk/SuiteNames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,24 @@ TEST_F(ListModelTest, ALayerIsFoundWhenAnySetHoldsIt) {
                   0);
         EXPECT_EQ(found, row.found) << row.title;
     }
+}
+
+// Every set and layer entry holds a record from the host's memory; the fixture's tear-down
+// sees them back after the plug-in's own shut-down, and here after the host destroyed the
+// panel window first.
+TEST_F(ListModelTest, TheRecordsGoWithAPanelWindowTheHostDestroys) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("First", {0, 1});
+    newSet("Second", {1});
+    {
+        HostSuite<ADMDialogSuite> dialogs(host(), sdk::kADMDialogSuite);
+        ASSERT_TRUE(dialogs);
+        dialogs->Destroy(panel());
+    }
+    ASSERT_EQ(panel(), nullptr);
+
+    EXPECT_EQ(host().shutdown(), 0);
+    EXPECT_EQ(host().liveBlocks(), 0u);
 }
 
 } // namespace

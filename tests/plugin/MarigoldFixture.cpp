@@ -27,12 +27,19 @@ SPPluginRef MarigoldFixture::registerMarigold(const std::filesystem::path& bundl
     return mPlugin;
 }
 
+// The host frees every block when it ends, so a block the plug-in leaked would go unseen:
+// after shut-down and unload every block the plug-in took must be back.
 void MarigoldFixture::TearDown() {
-    if (hasHost() && mPlugin != nullptr && !host().running() &&
-        host().globalsOf(mPlugin) != nullptr) {
+    if (!hasHost() || mPlugin == nullptr) {
+        return;
+    }
+    if (host().running()) {
+        host().shutdown();
+    } else if (host().globalsOf(mPlugin) != nullptr) {
         host().sendMessage(mPlugin, "SP Interface", "Shutdown");
         host().unload(mPlugin);
     }
+    EXPECT_EQ(host().liveBlocks(), 0u) << "blocks of the host's memory the plug-in never freed";
 }
 
 void MarigoldFixture::startMarigold() {

@@ -70,8 +70,8 @@ private:
 
 class MarigoldFixture : public fixtures::HostFixture {
 protected:
-    // A plug-in started message by message, outside the host's own start-up, is shut down
-    // and unloaded here, so that nothing it holds outlives the test.
+    // Shuts the plug-in down and unloads it (the host's own shut-down when the host runs, else
+    // message by message), then checks that every block of the host's memory it took is back.
     void TearDown() override;
 
     // Registers the plug-in linked into the test and starts the application.

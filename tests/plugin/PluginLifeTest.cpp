@@ -100,6 +100,22 @@ TEST_F(PluginLifeTest, ShutDownDeletesPanelAndHoldersAndUnloadTheObject) {
     EXPECT_EQ(host().liveBlocks(), 0u);
 }
 
+TEST_F(PluginLifeTest, ASecondApplicationStartDoesNothing) {
+    startMarigold();
+    const ADMDialogRef first = panel();
+    const std::size_t blocks = host().liveBlocks();
+
+    EXPECT_EQ(host().notify(plugin(), registeredHandle("AI Application Started Notifier"),
+                            "AI Application Started Notifier"),
+              0);
+
+    EXPECT_EQ(host().dialogs().dialogs().size(), 1u) << "no second panel window";
+    EXPECT_EQ(panel(), first);
+    EXPECT_EQ(host().liveBlocks(), blocks) << "no second set of holders";
+    EXPECT_EQ(host().shutdown(), 0);
+    EXPECT_EQ(host().liveBlocks(), 0u);
+}
+
 // A host may keep the globals slot of an unloaded plug-in and send it on. The stand-in takes
 // back the cleared slot, so the test sends such a message itself, as that host would.
 TEST_F(PluginLifeTest, AMessageStillCarryingTheUnloadedObjectIsAnsweredParm) {

@@ -3,6 +3,9 @@
 // with the host's undo call and the modified mark; one that changed nothing with neither.
 #include "SetListFixture.h"
 
+#include "MgdResourceIds.h"
+
+#include "host/DialogUser.h"
 #include "host/Encoding.h"
 #include "host/User.h"
 
@@ -50,6 +53,49 @@ TEST_F(RefreshTest, TitlesAndVisibilityFollowTheLayers) {
 
     EXPECT_EQ(sets()[0].layers, Titles{"Black ink"});
     EXPECT_TRUE(sets()[0].eyeOn);
+}
+
+// Paper belongs to no set, so only Ink's set's eye changes; that alone is a change.
+TEST_F(RefreshTest, AnEyeThatAloneChangesIsAChange) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Ink", {0});
+    ASSERT_FALSE(sets()[0].eyeOn);
+    host().user().currentDocument().modified = false;
+    const int undoBefore = undoCalls();
+
+    host().user().setVisible(host().user().layer("Paper"), false);
+
+    EXPECT_TRUE(sets()[0].eyeOn);
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    EXPECT_TRUE(documentModified());
+}
+
+// The refresh after the user's layer change ends with the enabling when it changed the list.
+TEST_F(RefreshTest, ButtonsFollowALayerDeletionThatEmptiesTheSets) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Ink", {0});
+    ASSERT_TRUE(panelItem(kMgdExportButtonItem).enabled);
+    ASSERT_TRUE(panelItem(kMgdPrintButtonItem).enabled);
+
+    host().user().deleteLayer(host().user().layer("Ink"));
+
+    ASSERT_EQ(sets()[0].layers, Titles{});
+    EXPECT_FALSE(panelItem(kMgdExportButtonItem).enabled);
+    EXPECT_FALSE(panelItem(kMgdPrintButtonItem).enabled);
+}
+
+TEST_F(RefreshTest, DeleteFollowsALayerDeletionThatTookTheOnlySelectedEntry) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Both", {0, 1});
+    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
+    selectEntries({{0, 0}});
+    ASSERT_TRUE(panelItem(kMgdDeleteButtonItem).enabled);
+
+    host().user().deleteLayer(host().user().layer("Ink"));
+
+    ASSERT_EQ(sets()[0].layers, Titles{"Paper"});
+    EXPECT_FALSE(panelItem(kMgdDeleteButtonItem).enabled);
+    EXPECT_TRUE(errors().empty());
 }
 
 struct OrderRow {
@@ -103,6 +149,36 @@ TEST_F(RefreshTest, ATitleOver255UnitsIsAChangeOnEveryRefresh) {
     EXPECT_EQ(undoCalls(), undoShort);
     EXPECT_EQ(sets()[0].layers, Titles{"Ink"});
 }
+
+// The entry shows what every reader of it sees, the first 255 units of the title; once the
+// layer is renamed to just those units the entry stays as it is, whether the set was made
+// before or after the title grew long.
+class LongTitleTest : public SetListFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LongTitleTest, AnEntryFollowsATitleCutTo255Units) {
+    const bool madeWithTheLongTitle = GetParam();
+    startWithDocument({"Ink", "Paper"});
+    const std::string longTitle(300, 't');
+    if (madeWithTheLongTitle) {
+        host().user().rename(host().user().layer("Ink"), longTitle);
+        newSet("Ink", {0});
+    } else {
+        newSet("Ink", {0});
+        host().user().rename(host().user().layer("Ink"), longTitle);
+    }
+    EXPECT_EQ(sets()[0].layers, Titles{std::string(255, 't')});
+
+    host().user().rename(host().user().layer(longTitle), std::string(255, 't'));
+
+    EXPECT_EQ(sets()[0].layers, Titles{std::string(255, 't')});
+    const int undoCut = undoCalls();
+    host().user().setLocked(host().user().layer("Paper"), true);
+    EXPECT_EQ(undoCalls(), undoCut) << "a title of 255 units compares equal again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongTitleTest, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "SetMadeWithTheLongTitle" : "TitleGrewLongLater");
+});
 
 // The first notification after the document became current knows no count to compare; from
 // then on a changed count is written even when no set holds the layer that came or went.

@@ -44,6 +44,30 @@ TEST_F(SetCommandGuardTest, WithoutADocumentTheButtonsAndTheMenuDoNothing) {
     EXPECT_TRUE(host().alerts().all().empty());
 }
 
+// The host refuses clicks on the disabled items, so the procedures' own guard is reached by
+// sending the user's change to them directly. The panel menu's last chosen entry is New.
+TEST_F(SetCommandGuardTest, WithoutADocumentTheProceduresThemselvesDoNothing) {
+    host::Document& document = startWithDocument({"Ink"});
+    answerNew(DialogChoice{u"Mine", std::vector<int32_t>{0}});
+    ASSERT_TRUE(chooseCommand(kMenuSetNew));
+    host().user().close(document);
+    const std::size_t runsBefore = host().dialogs().runs().size();
+    const int undoBefore = undoCalls();
+    HostSuite<ADMItemSuite> items(host(), sdk::kADMItemSuite);
+    ASSERT_TRUE(items);
+
+    for (int32_t item : {kMgdNewButtonItem, kMgdRenameButtonItem, kMgdDeleteButtonItem,
+                         int32_t{kADMPanelMenuItemID}}) {
+        ASSERT_TRUE(item == kADMPanelMenuItemID || !panelItem(item).enabled) << item;
+        items->SendNotify(host().dialogs().findItem(panel(), item), kADMUserChangedNotifier);
+    }
+
+    EXPECT_EQ(host().dialogs().runs().size(), runsBefore) << "no set dialog opened";
+    EXPECT_TRUE(host().dialogs().runErrors().empty());
+    EXPECT_EQ(undoCalls(), undoBefore);
+    EXPECT_TRUE(host().alerts().all().empty());
+}
+
 TEST_F(SetCommandGuardTest, NotificationsOtherThanAUsersChangeDoNothing) {
     startWithDocument({"Ink", "Paper"});
     newSet("Mine", {0});

@@ -184,13 +184,12 @@ void SetListFixture::clickNew(const DialogChoice& choice) {
     clickButton(kMgdNewButtonItem);
 }
 
-// Eye items of sets scrolled above the list stand over the left of the button row and take
-// presses there, so a person clicks a button near its right edge, past the eye column.
+// A person clicks a button in its middle.
 void SetListFixture::clickButton(int32_t item) {
     const auto button = host().dialogs().itemInfo(host().dialogs().findItem(panel(), item));
     ASSERT_TRUE(button.has_value()) << "item " << item;
     const ADMPoint point{static_cast<int16_t>((button->bounds.top + button->bounds.bottom) / 2),
-                         static_cast<int16_t>(button->bounds.right - 2)};
+                         static_cast<int16_t>((button->bounds.left + button->bounds.right) / 2)};
     host().dialogUser().press(panel(), point);
     host().dialogUser().release(panel(), point);
 }
@@ -248,10 +247,12 @@ void SetListFixture::expectItemsMatchEntries() {
         EXPECT_TRUE(named.insert(data->item).second) << "two entries name one item";
         EXPECT_EQ(isSet, IsEyePicture(item->picture)) << host::toUtf8(entry.text);
         EXPECT_EQ(data->layer == nullptr, isSet) << host::toUtf8(entry.text);
-        EXPECT_EQ(item->bounds.top, entry.bounds.top + kMgdListTop) << host::toUtf8(entry.text);
-        EXPECT_EQ(item->bounds.bottom - item->bounds.top, 20) << host::toUtf8(entry.text);
-        if (!isSet) {
-            EXPECT_EQ(item->visible, shown) << host::toUtf8(entry.text);
+        // Only an entry whose row lies wholly inside the list shows its item; anywhere else
+        // the item would stand over the buttons or below the list and take their clicks.
+        EXPECT_EQ(item->visible, shown && entry.inView) << host::toUtf8(entry.text);
+        if (item->visible) {
+            EXPECT_EQ(item->bounds.top, entry.bounds.top + kMgdListTop) << host::toUtf8(entry.text);
+            EXPECT_EQ(item->bounds.bottom - item->bounds.top, 20) << host::toUtf8(entry.text);
         }
     };
     for (const host::TreeEntryInfo& set : dialogs.hierarchyEntries(listItem())) {

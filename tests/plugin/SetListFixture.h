@@ -84,8 +84,9 @@ protected:
     std::optional<DialogView> dialogSeen();
 
     // The panel's picture items agree with its entries: one eye per set entry and one icon per
-    // layer entry, each the item its entry's record names, each level with its entry, icons
-    // shown exactly while their set is expanded, and the item counters equal to the items.
+    // layer entry, each the item its entry's record names, shown exactly while its row lies
+    // wholly inside the list (icons also only while their set is expanded) and then level
+    // with its entry, and the item counters equal to the items.
     void expectItemsMatchEntries();
 
     std::vector<std::string> messages(); // texts of the message alerts, in order

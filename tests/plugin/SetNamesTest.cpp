@@ -2,6 +2,9 @@
 // gives a set, as the panel then shows them.
 #include "SetListFixture.h"
 
+#include "MgdCommandMenuId.h"
+#include "MgdResourceIds.h"
+
 #include "host/DialogUser.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +126,88 @@ TEST_F(UniqueNameExhaustedTest, BaseAndAllItsNumbersTakenMakesNoSetAndSaysSo) {
     EXPECT_EQ(undoCalls(), undoBefore);
     expectItemsMatchEntries();
 }
+
+TEST_F(UniqueNameExhaustedTest, TheLastNumberTriedIs999) {
+    startWithDocument({"Ink"});
+    std::vector<std::string> taken{"Ink"};
+    for (int number = 2; number <= 998; ++number) {
+        taken.push_back("Ink " + std::to_string(number));
+    }
+    newEmptySets(taken);
+
+    newSet("Ink", {0});
+
+    EXPECT_EQ(setNames().back(), "Ink 999");
+    EXPECT_TRUE(messages().empty());
+}
+
+// Names at the 255-unit limit. A taken name keeps its number within the limit by giving up the
+// end of its base, and no cut leaves half of a surrogate pair.
+const std::u16string kSmile = u"\U0001F600"; // two UTF-16 units
+
+enum class Naming { New, Edit, Rename };
+
+struct LongNameRow {
+    const char* name;
+    Naming naming;
+    std::u16string existing; // the first set's name; the second set is named "Other"
+    std::u16string typed;
+    std::u16string made;
+};
+
+class LongNameTest : public SetListFixture, public ::testing::WithParamInterface<LongNameRow> {
+protected:
+    std::vector<std::u16string> unitNames() {
+        std::vector<std::u16string> names;
+        for (const auto& entry : host().dialogs().hierarchyEntries(listItem())) {
+            names.push_back(entry.text);
+        }
+        return names;
+    }
+};
+
+TEST_P(LongNameTest, ANameNeverPasses255Units) {
+    const LongNameRow& row = GetParam();
+    startWithDocument({"Ink"});
+    newSet(host::toUtf8(row.existing), {});
+    newSet("Other", {});
+
+    switch (row.naming) {
+    case Naming::New:
+        clickNew(DialogChoice{row.typed, std::vector<int32_t>{}});
+        break;
+    case Naming::Edit:
+        answerEdit(DialogChoice{row.typed, std::nullopt});
+        ASSERT_TRUE(chooseCommand(kMenuSetEdit));
+        break;
+    case Naming::Rename:
+        answerRename(DialogChoice{row.typed, std::nullopt});
+        clickButton(kMgdRenameButtonItem);
+        break;
+    }
+
+    const auto names = unitNames();
+    ASSERT_GE(names.size(), 2u);
+    const std::u16string& made = row.naming == Naming::New ? names.back() : names[1];
+    EXPECT_EQ(made, row.made) << host::toUtf8(made);
+    EXPECT_LE(made.size(), 255u);
+}
+
+const std::u16string k255(255, u'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LongNameTest,
+    ::testing::Values(
+        LongNameRow{"NewTaken", Naming::New, k255, k255, std::u16string(253, u'n') + u" 2"},
+        LongNameRow{"EditTaken", Naming::Edit, k255, k255, std::u16string(253, u'n') + u" 2"},
+        LongNameRow{"RenameTaken", Naming::Rename, k255, k255, std::u16string(253, u'n') + u" 2"},
+        // The base's units 252 and 253 are one character: both go.
+        LongNameRow{"NumberCutsAtAPair", Naming::New, std::u16string(252, u'n') + kSmile + u"x",
+                    std::u16string(252, u'n') + kSmile + u"x", std::u16string(252, u'n') + u" 2"},
+        // Typed past the limit, with a character across units 254 and 255.
+        LongNameRow{"TypedCutAtAPair", Naming::Rename, u"First", std::u16string(254, u'n') + kSmile,
+                    std::u16string(254, u'n')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace marigold_test

@@ -102,6 +102,18 @@ TEST_F(DuplicateTest, CopiesNameLayersAndEyeAndNumbersALaterCopy) {
     expectItemsMatchEntries();
 }
 
+TEST_F(DuplicateTest, ACopyOfAShownSetShowsItsEyeOn) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Both", {0, 1});
+    ASSERT_TRUE(sets()[0].eyeOn);
+
+    ASSERT_TRUE(chooseCommand(kMenuSetDuplicate));
+
+    EXPECT_EQ(sets(), (std::vector<SetView>{Set("Both", true, true, {"Ink", "Paper"}),
+                                            Set("Both copy", true, true, {"Ink", "Paper"}, true)}));
+    expectItemsMatchEntries();
+}
+
 TEST_F(DuplicateTest, ThreeCopiesAreLeftSelectedWithTheLastInView) {
     startWithDocument({"Ink"});
     for (int n = 0; n < 12; ++n) {

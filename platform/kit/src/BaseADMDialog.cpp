@@ -4,6 +4,8 @@
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
+#include <new>
+
 namespace {
 
 BaseADMDialog* objectOf(ADMDialogRef dialog) {
@@ -119,6 +121,8 @@ ASErr BaseADMDialog::InitProc(ADMDialogRef dialog) {
         return code;
     } catch (const ai::Error& error) {
         return error.code();
+    } catch (const std::bad_alloc&) {
+        return kOutOfMemoryErr;
     } catch (...) {
         return kBadParameterErr;
     }

@@ -37,6 +37,7 @@ ASErr Plugin::StartupPlugin(SPInterfaceMessage*) {
     if (error != kNoErr) {
         return error;
     }
+    ai::OpenHostHeap();
     // The plug-in fills the buffer; a name that fills it whole is still read only within it.
     const std::string name(fPluginName, strnlen(fPluginName, sizeof fPluginName));
     error = sSPPlugins->SetPluginName(fPluginRef, name.c_str());
@@ -52,6 +53,7 @@ ASErr Plugin::StartupPlugin(SPInterfaceMessage*) {
 ASErr Plugin::ShutdownPlugin(SPInterfaceMessage*) {
     delete fSuites;
     fSuites = nullptr;
+    ai::CloseHostHeap();
     return SetGlobal(nullptr);
 }
 

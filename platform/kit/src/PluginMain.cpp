@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -35,6 +36,8 @@ ASErr dispatch(Plugin* plugin, const char* caller, const char* selector, void* m
         return plugin->Message(caller, selector, message);
     } catch (ASErr code) {
         return code;
+    } catch (const std::bad_alloc&) {
+        return kOutOfMemoryErr; // the plug-in's heap could get no block
     } catch (...) {
         return kBadParameterErr; // ai::Error and anything else thrown below the entry point
     }
@@ -68,10 +71,19 @@ extern "C" ASErr PluginMain(const char* caller, const char* selector, void* mess
     const bool unload = access && equal(selector, sdk::kSPUnloadSelector);
     const bool reload = access && equal(selector, sdk::kSPReloadSelector);
     if ((unload && result == kNoErr) || ((unload || reload) && result != kNoErr)) {
+        // What the plug-in keeps from here on (the list of deleted objects, and all it holds
+        // until the library's static objects go, perhaps after the host ended) is never the
+        // host's memory, and nothing of it reaches the host.
+        ai::CloseHostHeap();
         // The globals are left as they are: a host that sends the deleted object again is
         // answered 'PARM' rather than served by a fresh object it never started.
-        deletedObjects().push_back(plugin);
+        try {
+            deletedObjects().push_back(plugin);
+        } catch (...) {
+            // Without memory to remember it, the address is merely not recognised later.
+        }
         delete plugin;
+        sSPBasic = nullptr;
     }
     return result;
 }

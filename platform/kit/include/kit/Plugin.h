@@ -16,10 +16,12 @@ public:
     virtual ~Plugin();
 
     // SetGlobal(this); acquires every suite (the first refusal ends start-up with its code);
-    // gives the host fPluginName; registers "AI Application Started Notifier" under
-    // "<fPluginName> App Started Notifier" into fApplicationStartedNotifier.
+    // opens the plug-in's heap to the host's memory; gives the host fPluginName; registers
+    // "AI Application Started Notifier" under "<fPluginName> App Started Notifier" into
+    // fApplicationStartedNotifier.
     virtual ASErr StartupPlugin(SPInterfaceMessage* message);
-    // Releases the suites, then SetGlobal(nullptr); 0.
+    // Releases the suites, closes the plug-in's heap to the host's memory, then
+    // SetGlobal(nullptr); 0.
     virtual ASErr ShutdownPlugin(SPInterfaceMessage* message);
     // The plug-in's hook to keep its global pointer; the base does nothing and answers 0.
     virtual ASErr SetGlobal(Plugin* plugin);
@@ -62,10 +64,11 @@ private:
 Plugin* AllocatePlugin(SPPluginRef pluginRef);
 
 // The only symbol the plug-in library exports. Answers the dispatch result; a thrown ASErr as
-// that code; any other thrown object (ai::Error included) as 'PARM'. After an unload that
-// succeeded, and after an unload or reload that failed, the object is deleted; the message's
-// globals are left as they were, and a later message still carrying the deleted object answers
-// 'PARM' without the object's memory being touched. A message whose globals are null starts a
-// new object.
+// that code; std::bad_alloc (the plug-in's heap got no block) as '!MEM'; any other thrown object
+// (ai::Error included) as 'PARM'. After an unload that succeeded, and after an unload or reload
+// that failed, the object is deleted and the basic suite forgotten; the message's globals are
+// left as they were, and a later message still carrying the deleted object answers 'PARM'
+// without the object's memory being touched. A message whose globals are null starts a new
+// object.
 extern "C" __attribute__((visibility("default"))) ASErr
 PluginMain(const char* caller, const char* selector, void* message);

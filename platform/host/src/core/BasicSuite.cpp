@@ -117,4 +117,27 @@ std::size_t Host::liveBlocks() const {
     return mState->blocks.size();
 }
 
+void Host::failOperationAt(const std::string& operation, int n, ASErr code) {
+    if (n > 0) {
+        mState->armedFailures[operation] = {n, code};
+    } else {
+        mState->armedFailures.erase(operation);
+    }
+}
+
+bool Host::State::failsNow(std::string_view operation, ASErr* code) {
+    const auto armed = armedFailures.find(operation);
+    if (armed == armedFailures.end() || --armed->second.first > 0) {
+        return false;
+    }
+    *code = armed->second.second;
+    armedFailures.erase(armed);
+    return true;
+}
+
+bool armedToFail(std::string_view operation, ASErr* code) {
+    Host::State* state = liveState();
+    return state != nullptr && !state->armedFailures.empty() && state->failsNow(operation, code);
+}
+
 } // namespace host

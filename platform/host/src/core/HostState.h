@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -59,6 +60,8 @@ struct Host::State {
     std::map<std::pair<std::string, int32_t>, int> acquisitions;
     std::unordered_set<void*> blocks;
     int allocationsUntilFailure = 0;
+    // Armed failures of operations by name: calls left until the failure, and its code.
+    std::map<std::string, std::pair<int, ASErr>, std::less<>> armedFailures;
 
     bool running = false;
     int callDepth = 0;
@@ -82,6 +85,8 @@ struct Host::State {
     std::shared_ptr<DialogUser> dialogUser;
 
     uintptr_t newSerial() { return nextSerial++; }
+    // True when this call of `operation` is the one armed to fail; *code is then its answer.
+    bool failsNow(std::string_view operation, ASErr* code);
     PluginRecord* plugin(SPPluginRef ref) const;
     // Keeps `text` until the operation `slot` hands out another; returns its C string.
     const char* keepText(const std::string& slot, std::string text);
@@ -90,6 +95,9 @@ struct Host::State {
 
 // The live host's state, or null when no host is alive.
 Host::State* liveState();
+// True when the live host has this call of `operation` armed to fail (Host::failOperationAt);
+// *code then holds the answer to give.
+bool armedToFail(std::string_view operation, ASErr* code);
 
 // Each area registers its suite tables with the host.
 void registerBasicSuite(Host& host);

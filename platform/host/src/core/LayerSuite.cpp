@@ -60,6 +60,9 @@ Layer* layerOf(AILayerHandle handle, const char* operation, std::size_t* index =
 }
 
 ASErr countLayers(int32_t* count) {
+    if (ASErr code = kNoErr; armedToFail("AILayerSuite.CountLayers", &code)) {
+        return code;
+    }
     Host* host = Host::current();
     if (host == nullptr || count == nullptr) {
         return kBadParameterErr;
@@ -70,6 +73,9 @@ ASErr countLayers(int32_t* count) {
 }
 
 ASErr getNthLayer(int32_t index, AILayerHandle* layer) {
+    if (ASErr code = kNoErr; armedToFail("AILayerSuite.GetNthLayer", &code)) {
+        return code;
+    }
     Host* host = Host::current();
     if (host == nullptr || layer == nullptr) {
         return kBadParameterErr;
@@ -110,6 +116,9 @@ ASErr getNextLayer(AILayerHandle layer, AILayerHandle* next) {
 }
 
 ASErr getLayerTitle(AILayerHandle layer, const ASUnicode** title) {
+    if (ASErr code = kNoErr; armedToFail("AILayerSuite.GetLayerTitle", &code)) {
+        return code;
+    }
     if (title == nullptr) {
         return kBadParameterErr;
     }
@@ -122,6 +131,9 @@ ASErr getLayerTitle(AILayerHandle layer, const ASUnicode** title) {
 }
 
 ASErr getLayerVisible(AILayerHandle layer, ASBoolean* visible) {
+    if (ASErr code = kNoErr; armedToFail("AILayerSuite.GetLayerVisible", &code)) {
+        return code;
+    }
     Layer* found = layerOf(layer, "AILayerSuite.GetLayerVisible");
     if (found == nullptr || visible == nullptr) {
         return kBadParameterErr;

@@ -23,6 +23,9 @@
 //   indent of kLevelIndent points per level) of an entry with a child list toggles its
 //   expansion and leaves the selection alone. Changes reach the list item's notify procedure
 //   as "ADM User Changed Notifier".
+// - An item's default notify (its notification when it has no notify procedure, or the item
+//   suite's DefaultNotify) hands the notification on to the dialog's notify procedure, with
+//   the notifier still naming the item.
 // - A release over the pressed, enabled, clickable item whose tracking (its tracker, or the
 //   default) answered true sends "ADM User Changed Notifier" to it. Clickable: buttons,
 //   picture buttons, and picture statics that have a notify procedure.

@@ -233,6 +233,12 @@ void State::defaultItemNotify(Item& item, const Notifier& notifier) {
         dialog.endItem = item.id;
         dialog.endCancelling = false;
     }
+    // What an item does not handle itself goes on to its dialog, still naming the item.
+    if (dialog.notifyProc) {
+        const ADMDialogNotifyProc proc = dialog.notifyProc;
+        const ADMDialogRef ref = dialog.ref();
+        callPlugin([&] { proc(ref, notifier.ref()); });
+    }
 }
 
 void State::sendDialogNotify(uintptr_t handle, const char* type) {

@@ -5,6 +5,7 @@
 #include "host/Alerts.h"
 #include "macos/LaunchServices.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -28,6 +29,15 @@ SPPluginRef MarigoldFixture::registerMarigold(const std::filesystem::path& bundl
 }
 
 void MarigoldFixture::TearDown() {
+    // A dialog or a prompt of the host that the test did not answer is a fault of the run.
+    if (hasHost()) {
+        for (const std::string& error : host().dialogs().runErrors()) {
+            ADD_FAILURE() << "a dialog ran that the test did not answer as it ran: " << error;
+        }
+        for (const std::string& prompt : host().user().unansweredPrompts()) {
+            ADD_FAILURE() << "a prompt of the host went unanswered: " << prompt;
+        }
+    }
     if (hasHost() && mPlugin != nullptr && !host().running() &&
         host().globalsOf(mPlugin) != nullptr) {
         host().sendMessage(mPlugin, "SP Interface", "Shutdown");

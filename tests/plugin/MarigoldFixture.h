@@ -71,7 +71,8 @@ private:
 class MarigoldFixture : public fixtures::HostFixture {
 protected:
     // A plug-in started message by message, outside the host's own start-up, is shut down
-    // and unloaded here, so that nothing it holds outlives the test.
+    // and unloaded here, so that nothing it holds outlives the test. A dialog run or a host
+    // prompt that found no answer fails the test; a test that makes one on purpose clears it.
     void TearDown() override;
 
     // Registers the plug-in linked into the test and starts the application.

@@ -123,12 +123,28 @@ TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
     EXPECT_NE(run.out.find("Window\n  (Tool Palettes)\n"), std::string::npos) << run.out;
 }
 
+// A scroll asked for far more rows than any list has stops at the list's ends.
+TEST_F(HostsimTest, ScrollingByAnyNumberOfRowsStopsAtTheEnds) {
+    std::string input = "new-document A Ink\nshow-panel\n";
+    for (int n = 0; n < 12; ++n) {
+        input += "answer-modal type 6 Set" + std::to_string(n) + " click 1\nclick 1\n";
+    }
+    input += "scroll 11 2147483647\nscroll 11 -2147483648\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR), input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::size_t last = run.out.find("List 11 shows its rows from 0 points below its top.");
+    const std::size_t first = run.out.find("List 11 shows its rows from");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    EXPECT_LT(first, last) << "the first scroll went down past the top row\n" << run.out;
+}
+
 struct BadInput {
     const char* label;
     std::function<std::string(const fs::path& root)> arguments; // made in the test's folder
     std::string input;
     int status;
-    const char* message; // on standard error
+    const char* message;              // on standard error
+    const char* notPrinted = nullptr; // a success line that must not be on standard output
 };
 
 class HostsimBadInput : public HostsimTest, public ::testing::WithParamInterface<BadInput> {};
@@ -137,10 +153,17 @@ TEST_P(HostsimBadInput, GetsAClearMessageAndAFailingExit) {
     const Outcome run = hostsim(GetParam().arguments(root), GetParam().input);
     EXPECT_EQ(run.status, GetParam().status) << run.err;
     EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    if (GetParam().notPrinted != nullptr) {
+        EXPECT_EQ(run.out.find(GetParam().notPrinted), std::string::npos) << run.out;
+    }
 }
 
 std::string none(const fs::path&) {
     return "";
+}
+
+std::string withMarigold(const fs::path&) {
+    return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NoSuchLayer", none, "new-document A Ink\ntoggle Paper\n", 1,
                  "the current document has no layer \"Paper\""},
         BadInput{"UnclosedQuote", none, "new-document \"A Ink\n", 1, "a quote is not closed"},
+        BadInput{"FolderAsScript", [](const fs::path& r) { return r.string(); }, "", 2,
+                 "is a folder, not a file of commands"},
+        BadInput{"UnknownMenuItem", none, "menu Window/Nothing\n", 1, "no menu item Window/Nothing",
+                 "Chose the menu item"},
+        BadInput{"DisabledButton", withMarigold, "new-document A Ink\nshow-panel\nclick 3\n", 1,
+                 "the panel's item 3 is disabled; a click does nothing", "Clicked item 3"},
+        BadInput{"ModalWithoutAnswer", withMarigold,
+                 "new-document A Ink\nshow-panel\nclick 1\npanel\n", 1,
+                 "modal dialog \"Create a new set\" (resource 18000) ran with no answer queued",
+                 "> panel"},
+        BadInput{"ModalStepsNotClosingIt", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 Mine\nclick 1\n", 1,
+                 "the answer's steps ended without closing it"},
         BadInput{"ClickBesideNoEntry",
                  [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
                  "new-document A Ink\nclick-beside 11 0\n", 1,

@@ -35,7 +35,8 @@ public:
     void drag(ADMDialogRef dialog, ADMPoint from, const std::vector<ADMPoint>& through,
               int32_t modifiers = 0);
 
-    // Press and release over the middle of the nth item with that ID.
+    // Press and release over the middle of the nth item with that ID. A disabled item is
+    // pressed as a person would press it, reaches nothing, and answers false.
     bool clickItem(ADMDialogRef dialog, int32_t itemID, int nth = 0, int32_t modifiers = 0);
     bool clickItem(ADMItemRef item, int32_t modifiers = 0);
     // Replaces a text or integer field's text, then the item is told "ADM User Changed

@@ -150,7 +150,9 @@ void State::scrollRows(HierarchyList& top, int32_t count) {
     while (first + 1 < static_cast<int32_t>(all.size()) &&
            all[first].top + all[first].height <= top.scroll)
         ++first;
-    const int32_t target = std::clamp(first + count, 0, static_cast<int32_t>(all.size()) - 1);
+    // Wide arithmetic: a scroll bar asked for any number of rows stops at the ends.
+    const auto target = static_cast<std::size_t>(
+        std::clamp<int64_t>(int64_t{first} + count, 0, static_cast<int64_t>(all.size()) - 1));
     scrollTo(top, all[target].top);
 }
 

@@ -15,48 +15,25 @@ ASErr refuse(const char* operation, const std::string& what) {
     return kBadParameterErr;
 }
 
-// Where the last layer found by its handle stood in the current document. Plug-ins walk the
-// layers first to last and read each one on the way, so the next lookup is nearly always there
-// or just after it; a guess is only used once the handle at that place confirms it.
-std::size_t gLastFound = 0;
-
-int indexInDocument(const Document& document, AILayerHandle handle) {
-    const std::size_t size = document.layers.size();
-    for (const std::size_t guess : {gLastFound, gLastFound + 1}) {
-        if (guess < size && document.layers[guess]->handle == handle) {
-            gLastFound = guess;
-            return static_cast<int>(guess);
-        }
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        if (document.layers[i]->handle == handle) {
-            gLastFound = i;
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-// A layer of the current document; null (misuse recorded) for a handle of a deleted layer or
-// of another document. `index` receives its place in the document.
-Layer* layerOf(AILayerHandle handle, const char* operation, std::size_t* index = nullptr) {
+// A layer of the current document, found by its handle without a search; null (misuse
+// recorded) for a handle of a deleted layer or of another document. `document` receives the
+// current document, resolved once for the call.
+Layer* layerOf(AILayerHandle handle, const char* operation, Document** document = nullptr) {
     Host* host = Host::current();
     if (host == nullptr) {
         return nullptr;
     }
     Document* current = host->documents().current();
-    const int found =
-        current != nullptr && handle != nullptr ? indexInDocument(*current, handle) : -1;
-    if (found < 0) {
-        refuse(operation, host->documents().findLayer(handle) == nullptr
-                              ? "unknown or deleted layer"
-                              : "a layer of a document that is not current");
+    Layer* layer = handle != nullptr ? host->documents().findLayer(handle) : nullptr;
+    if (layer == nullptr || current == nullptr || layer->document != current) {
+        refuse(operation, layer == nullptr ? "unknown or deleted layer"
+                                           : "a layer of a document that is not current");
         return nullptr;
     }
-    if (index != nullptr) {
-        *index = static_cast<std::size_t>(found);
+    if (document != nullptr) {
+        *document = current;
     }
-    return current->layers[static_cast<std::size_t>(found)].get();
+    return layer;
 }
 
 ASErr countLayers(int32_t* count) {
@@ -105,12 +82,12 @@ ASErr getNextLayer(AILayerHandle layer, AILayerHandle* next) {
     if (next == nullptr) {
         return kBadParameterErr;
     }
-    std::size_t index = 0;
-    if (layerOf(layer, "AILayerSuite.GetNextLayer", &index) == nullptr) {
+    Document* current = nullptr;
+    const Layer* found = layerOf(layer, "AILayerSuite.GetNextLayer", &current);
+    if (found == nullptr) {
         return kBadParameterErr;
     }
-    const Document* current = Host::current()->documents().current();
-    ++index;
+    const std::size_t index = static_cast<std::size_t>(current->indexOf(*found)) + 1;
     *next = index < current->layers.size() ? current->layers[index]->handle : nullptr;
     return kNoErr;
 }

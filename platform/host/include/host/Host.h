@@ -132,8 +132,8 @@ private:
 };
 
 // Marks a call into a plug-in (its entry point or a procedure the host calls directly).
-// Layer changes made while any such call runs are announced when the outermost one returns,
-// as a real host does at idle.
+// When the outermost one returns the host does what a real host does at idle: dialog lists
+// changed meanwhile are drawn, and layer changes made meanwhile are announced.
 class PluginCallScope {
 public:
     explicit PluginCallScope(Host& host);

@@ -65,6 +65,7 @@ struct Host::State {
 
     bool running = false;
     int callDepth = 0;
+    bool idling = false; // runIdle is at work
     UndoRecord undo;
 
     // Dictionary keys live for the run; references handed out are counted per document.
@@ -112,5 +113,12 @@ void registerArtSuites(Host& host);
 void registerActionSuites(Host& host);
 // Makes the dialog manager this host owns and lets it register its suites.
 void attachDialogManager(Host& host);
+// Draws the dialog manager's lists that changed and wait to be drawn; true when it drew.
+bool drawWaitingLists(Host& host);
+
+// What the host does at idle, once the outermost plug-in call (or the user's gesture) is over:
+// lists that changed are drawn, then the layer notifications that waited are sent, until
+// neither leaves anything to do. Calls made meanwhile find it at work and leave it to it.
+void runIdle(Host& host);
 
 } // namespace host

@@ -436,7 +436,7 @@ void Console::buildCommands() {
          }},
         {"click-beside", "LIST-ITEM POSITION[/CHILD] [shift|command]...",
          "clicks left of a panel list's entry, level with its row, where a plug-in keeps a "
-         "picture for it (Marigold's eye of a set)",
+         "picture for it (Marigold's eye of a set, or the icon of a set's layer)",
          2, 6,
          [=, this](const Words& w) {
              const ADMItemRef list =

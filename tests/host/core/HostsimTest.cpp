@@ -125,17 +125,25 @@ TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
 
 // A scroll asked for far more rows than any list has stops at the list's ends.
 TEST_F(HostsimTest, ScrollingByAnyNumberOfRowsStopsAtTheEnds) {
-    std::string input = "new-document A Ink\nshow-panel\n";
-    for (int n = 0; n < 12; ++n) {
-        input += "answer-modal type 6 Set" + std::to_string(n) + " click 1\nclick 1\n";
-    }
-    input += "scroll 11 2147483647\nscroll 11 -2147483648\n";
-    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR), input);
+    // One set holding twelve layers, opened: 13 rows of 20 points in a list 236 points high.
+    std::ofstream(root / "script.txt")
+        << "new-document A L0 L1 L2 L3 L4 L5 L6 L7 L8 L9 L10 L11\nshow-panel\n"
+           "answer-modal type 6 All select 4 0,1,2,3,4,5,6,7,8,9,10,11 click 1\nclick 1\n"
+           "expand 11 0\nscroll 11 1\nscroll 11 2147483647\nscroll 11 -2147483648\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " +
+                                quoted((root / "script.txt").string()));
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::size_t last = run.out.find("List 11 shows its rows from 0 points below its top.");
-    const std::size_t first = run.out.find("List 11 shows its rows from");
-    ASSERT_NE(last, std::string::npos) << run.out;
-    EXPECT_LT(first, last) << "the first scroll went down past the top row\n" << run.out;
+    const std::vector<std::string> inOrder = {
+        "> scroll 11 1\nList 11 shows its rows from 20 points below its top.",
+        "> scroll 11 2147483647\nList 11 shows its rows from 24 points below its top.",
+        "> scroll 11 -2147483648\nList 11 shows its rows from 0 points below its top.",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
 }
 
 struct BadInput {

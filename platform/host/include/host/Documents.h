@@ -107,6 +107,10 @@ public:
     Document* find(AIDocumentHandle handle) const;
     Document* findByName(std::string_view name) const;
     Layer* findLayer(AILayerHandle handle) const; // in any open document, without a search
+    // The layer of the current document with that handle, null when it is not one.
+    Layer* findCurrentLayer(AILayerHandle handle) const;
+    // The layer after this one in its document, null after the last.
+    Layer* nextLayer(const Layer& layer) const;
     Art* findArt(AIArtHandle handle) const;
     Document* documentOf(const Layer& layer) const;
 

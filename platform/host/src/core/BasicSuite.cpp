@@ -117,12 +117,16 @@ std::size_t Host::liveBlocks() const {
     return mState->blocks.size();
 }
 
+// The failures armed in the live host; only one host lives at a time.
+int gArmedFailures = 0;
+
 void Host::failOperationAt(const std::string& operation, int n, ASErr code) {
     if (n > 0) {
         mState->armedFailures[operation] = {n, code};
     } else {
         mState->armedFailures.erase(operation);
     }
+    gArmedFailures = static_cast<int>(mState->armedFailures.size());
 }
 
 bool Host::State::failsNow(std::string_view operation, ASErr* code) {
@@ -132,12 +136,13 @@ bool Host::State::failsNow(std::string_view operation, ASErr* code) {
     }
     *code = armed->second.second;
     armedFailures.erase(armed);
+    gArmedFailures = static_cast<int>(armedFailures.size());
     return true;
 }
 
-bool armedToFail(std::string_view operation, ASErr* code) {
+bool armedToFailNow(std::string_view operation, ASErr* code) {
     Host::State* state = liveState();
-    return state != nullptr && !state->armedFailures.empty() && state->failsNow(operation, code);
+    return state != nullptr && state->failsNow(operation, code);
 }
 
 } // namespace host

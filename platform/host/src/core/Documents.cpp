@@ -52,8 +52,16 @@ struct Documents::Impl {
     int untitled = 0;
     std::optional<DocumentWrite> writing;
     std::vector<PrintJob> printJobs;
-    // Every layer of the open documents by its handle.
+    // Every layer of the open documents by its handle. Plug-ins walk the layers first to last
+    // and ask about each one on the way, so the layer asked about next is nearly always the
+    // one found or handed on last; it is kept until a layer leaves the open documents.
     std::unordered_map<AILayerHandle, Layer*> layersByHandle;
+    Layer* recent = nullptr;
+
+    void forget(const Layer& layer) {
+        layersByHandle.erase(layer.handle);
+        recent = nullptr;
+    }
 
     void giveArtHandles(std::vector<std::unique_ptr<Art>>& art) {
         for (auto& item : art) {
@@ -94,7 +102,7 @@ struct Documents::Impl {
 };
 
 Documents::Documents(Host& host)
-    : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, 0, std::nullopt, {}, {}})) {}
+    : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, 0, std::nullopt, {}, {}, nullptr})) {}
 Documents::~Documents() = default;
 
 std::size_t Documents::count() const {
@@ -128,8 +136,15 @@ Document* Documents::findByName(std::string_view name) const {
 }
 
 Layer* Documents::findLayer(AILayerHandle handle) const {
+    if (mImpl->recent != nullptr && mImpl->recent->handle == handle) {
+        return mImpl->recent;
+    }
     const auto found = mImpl->layersByHandle.find(handle);
-    return found != mImpl->layersByHandle.end() ? found->second : nullptr;
+    if (found == mImpl->layersByHandle.end()) {
+        return nullptr;
+    }
+    mImpl->recent = found->second;
+    return found->second;
 }
 
 Art* Documents::findArt(AIArtHandle handle) const {
@@ -144,6 +159,23 @@ Art* Documents::findArt(AIArtHandle handle) const {
         }
     }
     return nullptr;
+}
+
+Layer* Documents::findCurrentLayer(AILayerHandle handle) const {
+    Layer* layer = mImpl->recent != nullptr && mImpl->recent->handle == handle ? mImpl->recent
+                                                                               : findLayer(handle);
+    return layer != nullptr && layer->document == current() ? layer : nullptr;
+}
+
+Layer* Documents::nextLayer(const Layer& layer) const {
+    const Document* document = layer.document;
+    if (document == nullptr) {
+        return nullptr;
+    }
+    const auto& layers = document->layers;
+    const std::size_t next = static_cast<std::size_t>(document->indexOf(layer)) + 1;
+    mImpl->recent = next > 0 && next < layers.size() ? layers[next].get() : nullptr;
+    return mImpl->recent;
 }
 
 Document* Documents::documentOf(const Layer& layer) const {
@@ -203,7 +235,7 @@ void Documents::close(Document& document) {
     }
     const bool wasCurrent = mImpl->current == &document;
     for (const auto& layer : document.layers) {
-        mImpl->layersByHandle.erase(layer->handle);
+        mImpl->forget(*layer);
     }
     const auto next = list.erase(still);
     if (wasCurrent) {
@@ -264,7 +296,7 @@ Layer& Documents::addLayer(Document& document, std::u16string title, std::size_t
 void Documents::deleteLayer(Layer& layer) {
     Document& document = mImpl->owning(layer);
     const auto index = static_cast<std::size_t>(document.indexOf(layer));
-    mImpl->layersByHandle.erase(layer.handle);
+    mImpl->forget(layer);
     document.layers.erase(document.layers.begin() + static_cast<std::ptrdiff_t>(index));
     document.renumberLayers(index);
     mImpl->host.notifiers().announceLayerChange(sdk::kAILayerDeletionNotifier);

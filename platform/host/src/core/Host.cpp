@@ -100,6 +100,7 @@ Host::~Host() {
         std::free(block);
     }
     mState->blocks.clear();
+    gArmedFailures = 0;
     gCurrent = nullptr;
 }
 

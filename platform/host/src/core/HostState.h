@@ -97,8 +97,13 @@ struct Host::State {
 // The live host's state, or null when no host is alive.
 Host::State* liveState();
 // True when the live host has this call of `operation` armed to fail (Host::failOperationAt);
-// *code then holds the answer to give.
-bool armedToFail(std::string_view operation, ASErr* code);
+// *code then holds the answer to give. Asked on every call of the hooked operations, so the
+// common answer, nothing armed anywhere, is one test.
+extern int gArmedFailures;
+bool armedToFailNow(std::string_view operation, ASErr* code);
+inline bool armedToFail(std::string_view operation, ASErr* code) {
+    return gArmedFailures > 0 && armedToFailNow(operation, code);
+}
 
 // Each area registers its suite tables with the host.
 void registerBasicSuite(Host& host);

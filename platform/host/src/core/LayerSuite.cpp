@@ -15,23 +15,30 @@ ASErr refuse(const char* operation, const std::string& what) {
     return kBadParameterErr;
 }
 
+// Why a handle names no layer of the current document, for the misuse log. Kept out of the
+// way of the common road, which plug-ins take millions of times in a refresh.
+[[gnu::cold, gnu::noinline]] void refuseLayer(Documents& documents, AILayerHandle handle,
+                                              const char* operation) {
+    refuse(operation, documents.findLayer(handle) == nullptr
+                          ? "unknown or deleted layer"
+                          : "a layer of a document that is not current");
+}
+
 // A layer of the current document, found by its handle without a search; null (misuse
-// recorded) for a handle of a deleted layer or of another document. `document` receives the
-// current document, resolved once for the call.
-Layer* layerOf(AILayerHandle handle, const char* operation, Document** document = nullptr) {
+// recorded) for a handle of a deleted layer or of another document.
+Layer* layerOf(AILayerHandle handle, const char* operation, Documents** documents = nullptr) {
     Host* host = Host::current();
     if (host == nullptr) {
         return nullptr;
     }
-    Document* current = host->documents().current();
-    Layer* layer = handle != nullptr ? host->documents().findLayer(handle) : nullptr;
-    if (layer == nullptr || current == nullptr || layer->document != current) {
-        refuse(operation, layer == nullptr ? "unknown or deleted layer"
-                                           : "a layer of a document that is not current");
+    Documents& all = host->documents();
+    Layer* layer = handle != nullptr ? all.findCurrentLayer(handle) : nullptr;
+    if (layer == nullptr) {
+        refuseLayer(all, handle, operation);
         return nullptr;
     }
-    if (document != nullptr) {
-        *document = current;
+    if (documents != nullptr) {
+        *documents = &all;
     }
     return layer;
 }
@@ -82,13 +89,13 @@ ASErr getNextLayer(AILayerHandle layer, AILayerHandle* next) {
     if (next == nullptr) {
         return kBadParameterErr;
     }
-    Document* current = nullptr;
-    const Layer* found = layerOf(layer, "AILayerSuite.GetNextLayer", &current);
+    Documents* documents = nullptr;
+    const Layer* found = layerOf(layer, "AILayerSuite.GetNextLayer", &documents);
     if (found == nullptr) {
         return kBadParameterErr;
     }
-    const std::size_t index = static_cast<std::size_t>(current->indexOf(*found)) + 1;
-    *next = index < current->layers.size() ? current->layers[index]->handle : nullptr;
+    const Layer* following = documents->nextLayer(*found);
+    *next = following != nullptr ? following->handle : nullptr;
     return kNoErr;
 }
 

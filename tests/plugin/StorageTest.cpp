@@ -9,6 +9,7 @@
 
 #include "fixtures/DocumentBuilder.h"
 #include "host/DialogUser.h"
+#include "host/DocumentFiles.h"
 #include "host/Documents.h"
 #include "host/Encoding.h"
 #include "host/User.h"
@@ -207,6 +208,26 @@ TEST_F(StorageTest, Command9WithoutAKeptIndexLoadsEverySet) {
     EXPECT_EQ(setNames(), (Titles{"A", "B"}));
     EXPECT_EQ(undoCalls(), undoBefore);
     EXPECT_FALSE(stored().count("Marigold_Key_CommandMenu"));
+}
+
+// The command stored in a document travels with its file, and opening the file filters the
+// sets by it; the open copy no longer holds the command, the file still does.
+TEST_F(StorageTest, AStoredCommandFiltersTheFileWhenItIsOpened) {
+    host::Document& document = startWithDocument({"Ink", "Paper"});
+    newSet("Front", {0});
+    newSet("Back", {1});
+    selectSets({0});
+    ASSERT_EQ(MgdPanel::SaveCommandToDocDic(nullptr, 7), kNoErr);
+    const auto file = tempRoot() / "copy.ai";
+    host().user().save(document, file);
+
+    host().user().openDocument(file);
+
+    EXPECT_EQ(setNames(), Titles{"Front"});
+    EXPECT_FALSE(stored().count("Marigold_Key_CommandMenu"));
+    EXPECT_EQ(
+        std::get<int32_t>(EntriesOf(*host::readDocumentFile(file)).at("Marigold_Key_CommandMenu")),
+        7);
 }
 
 TEST_F(StorageTest, DeletingTheLastSetRemovesAllEightKeysAndTheReloadShowsNoSet) {

@@ -157,6 +157,26 @@ TEST_F(DragTest, ADropOnTheDeleteButtonDeletesTheSelectedSets) {
     expectItemsMatchEntries();
 }
 
+// With only layer entries selected, a drop on Delete deletes them as the button does. The press
+// is on the set's expansion triangle, which leaves the selection alone.
+TEST_F(DragTest, ADropOnDeleteWithOnlyLayerEntriesSelectedDeletesThem) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("S0", {0, 1});
+    newEmptySets({"S1"});
+    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
+    selectEntries({{0, 1}});
+    const auto row = host().dialogs().entryRectInDialog(host().dialogs().entryAt(listItem(), {0}));
+    const ADMPoint triangle{static_cast<int16_t>((row->top + row->bottom) / 2),
+                            static_cast<int16_t>(row->left + 8)};
+
+    drag(triangle, onButton(kMgdDeleteButtonItem));
+
+    EXPECT_EQ(setNames(), (Titles{"S0", "S1"}));
+    EXPECT_EQ(sets()[0].layers, Titles{"Ink"});
+    EXPECT_TRUE(alertTexts().empty());
+    expectItemsMatchEntries();
+}
+
 // A press on the expansion triangle selects nothing: with no set selected the Delete button is
 // disabled, and a drop on it is a drop outside the list.
 TEST_F(DragTest, ADropOnTheDisabledDeleteButtonDeletesNothing) {

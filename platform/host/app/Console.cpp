@@ -195,18 +195,16 @@ bool Console::reportNews() {
         mOut << (alert.kind == host::Alert::Kind::Error ? "[error alert] " : "[alert] ")
              << alert.text << "\n";
     }
-    if (mHost.hasDialogManager()) {
-        const auto& runs = mHost.dialogs().runs();
-        for (; mRunsSeen < runs.size(); ++mRunsSeen) {
-            const auto& run = runs[mRunsSeen];
-            mOut << "[" << host::dialogModeName(run.mode) << " dialog \"" << run.dialogName
-                 << "\" ran and answered " << run.result << "]\n";
-        }
-        const auto& errors = mHost.dialogs().runErrors();
-        for (; mRunErrorsSeen < errors.size(); ++mRunErrorsSeen) {
-            mErr << "hostsim: " << errors[mRunErrorsSeen] << "\n";
-            troubled = true;
-        }
+    const auto& runs = mHost.dialogs().runs();
+    for (; mRunsSeen < runs.size(); ++mRunsSeen) {
+        const auto& run = runs[mRunsSeen];
+        mOut << "[" << host::dialogModeName(run.mode) << " dialog \"" << run.dialogName
+             << "\" ran and answered " << run.result << "]\n";
+    }
+    const auto& errors = mHost.dialogs().runErrors();
+    for (; mRunErrorsSeen < errors.size(); ++mRunErrorsSeen) {
+        mErr << "hostsim: " << errors[mRunErrorsSeen] << "\n";
+        troubled = true;
     }
     const auto& prompts = mHost.user().unansweredPrompts();
     for (; mPromptsSeen < prompts.size(); ++mPromptsSeen) {

@@ -64,9 +64,6 @@ namespace adm {
 class State;
 } // namespace adm
 
-// Registers the ADM suites with the host. Host's constructor calls it.
-void registerDialogManagerSuites(Host& host);
-
 class DialogManager {
 public:
     static constexpr int32_t kTriangleWidth = 16;

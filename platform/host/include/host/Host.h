@@ -115,8 +115,7 @@ public:
     Menus& menus();
     Notifiers& notifiers();
     Preferences& preferences();
-    bool hasDialogManager() const;
-    DialogManager& dialogs(); // throws std::logic_error for a host built without one
+    DialogManager& dialogs();
     User& user();
     DialogUser& dialogUser();
 

@@ -5,7 +5,12 @@
 #include "adm/State.h"
 #include "sdk/ADMSuites.h"
 
-namespace host::adm {
+namespace host {
+
+// Offers the ADM suites through the host's basic suite.
+void registerDialogManagerSuites(Host& host);
+
+namespace adm {
 
 const ADMBasicSuite& basicSuite();
 const ADMDialogSuite& dialogSuite();
@@ -31,4 +36,5 @@ template <typename T> T* object(const void* handle, const char* operation) {
 // Logs a null out-parameter or text argument; answers whether the pointer may be used.
 bool present(const void* pointer, const char* operation, const char* what);
 
-} // namespace host::adm
+} // namespace adm
+} // namespace host

@@ -155,21 +155,11 @@ User& Host::user() {
     return *mState->user;
 }
 
-bool Host::hasDialogManager() const {
-    return mState->dialogs != nullptr;
-}
-
 DialogManager& Host::dialogs() {
-    if (!mState->dialogs) {
-        throw std::logic_error("this host has no dialog manager");
-    }
     return *mState->dialogs;
 }
 
 DialogUser& Host::dialogUser() {
-    if (!mState->dialogUser) {
-        throw std::logic_error("this host has no dialog manager");
-    }
     return *mState->dialogUser;
 }
 

@@ -135,14 +135,7 @@ int32_t GetTextLengthW(ADMItemRef item) {
 void GetTextW(ADMItemRef item, ASUnicode* text, int32_t maxLength) {
     static constexpr const char* kOperation = "ADM Item Suite GetTextW";
     Item* i = itemOf(item, kOperation);
-    if (!present(text, kOperation, "buffer"))
-        return;
-    const std::size_t count =
-        i ? std::min<std::size_t>(i->text.size(), static_cast<std::size_t>(std::max(0, maxLength)))
-          : 0;
-    if (i)
-        std::copy_n(i->text.begin(), count, text);
-    text[count] = 0;
+    readText(i ? &i->text : nullptr, text, maxLength, kOperation);
 }
 
 void GetBoundsRect(ADMItemRef item, ADMRect* rect) {

@@ -136,14 +136,7 @@ void SetTextW(ADMEntryRef entry, const ASUnicode* text) {
 void GetTextW(ADMEntryRef entry, ASUnicode* text, int32_t maxLength) {
     static constexpr const char* kOperation = "ADM Entry Suite GetTextW";
     Entry* e = entryOf(entry, kOperation);
-    if (!present(text, kOperation, "buffer"))
-        return;
-    const std::size_t count =
-        e ? std::min<std::size_t>(e->text.size(), static_cast<std::size_t>(std::max(0, maxLength)))
-          : 0;
-    if (e)
-        std::copy_n(e->text.begin(), count, text);
-    text[count] = 0;
+    readText(e ? &e->text : nullptr, text, maxLength, kOperation);
 }
 
 void Select(ADMEntryRef entry, ASBoolean select) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace host::adm {
 
@@ -123,216 +125,249 @@ void State::show(Dialog& dialog, bool visible) {
         drawDialog(dialog.handle);
 }
 
-int32_t State::runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
-                        ADMDialogInitProc initProc, void* userData, int32_t options) {
-    RunRecord record;
-    record.dialogName = name ? name : "";
-    record.resourceID = resID;
-    record.mode = DialogMode::Modal;
-    Dialog* dialog = makeDialog(plugin, name, resID, DialogMode::Modal, style, options, userData,
-                                "ADM Dialog Suite Modal");
-    if (!dialog) {
-        runError("modal dialog \"" + record.dialogName + "\" (resource " + std::to_string(resID) +
-                 ") could not be made");
-        runs.push_back(record);
-        return 0;
+namespace {
+
+// What a modal run and a popup run do differently; runDialog below is what they share. A
+// policy says how its sentences name the run, whether the run may begin, where the pointer
+// goes meanwhile, where its answer comes from and how the answer's steps are played.
+class ModalPolicy {
+public:
+    using Answer = ModalAnswer;
+    static constexpr DialogMode kMode = DialogMode::Modal;
+    static constexpr const char* kKind = "modal";
+    static constexpr const char* kUnmade = "modal dialog";
+    static constexpr const char* kShown = "dialog";
+    static constexpr const char* kOperation = "ADM Dialog Suite Modal";
+
+    explicit ModalPolicy(State& state) : mState(state) {}
+
+    std::optional<std::string> refusal() const { return std::nullopt; }
+    // The pointer belongs to the modal dialog while it runs.
+    void begin() { mOuter = std::exchange(mState.gesture, std::nullopt); }
+    void end() { mState.gesture = std::move(mOuter); }
+
+    // The oldest queued answer, else the person's (hostsim asks at its prompt); the source
+    // may destroy the dialog.
+    std::optional<Answer> takeAnswer(ADMDialogRef dialog) {
+        if (!mState.modalAnswers.empty()) {
+            Answer answer = std::move(mState.modalAnswers.front());
+            mState.modalAnswers.pop_front();
+            return answer;
+        }
+        if (mState.modalAnswerSource)
+            return mState.modalAnswerSource(dialog);
+        return std::nullopt;
     }
+
+    // A sentence when a step could not be played.
+    std::optional<std::string> play(const Answer& answer, uintptr_t handle,
+                                    const std::string& what) {
+        for (const ModalStep& step : answer.steps) {
+            const Ending ending = endingOf(mState, handle);
+            Dialog* dialog = mState.find<Dialog>(reinterpret_cast<void*>(handle));
+            if (!dialog || ending.ended)
+                break;
+            if (!playStep(step, *dialog))
+                return "modal " + what + ": the answer's step on item " +
+                       std::to_string(step.itemID) + " could not be played";
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool playStep(const ModalStep& step, Dialog& dialog) {
+        Item* item = mState.itemOf(dialog, step.itemID, step.nth);
+        if (!item)
+            return false;
+        switch (step.kind) {
+        case ModalStep::Kind::TypeText:
+            return mState.typeInto(*item, step.text);
+        case ModalStep::Kind::SelectEntries:
+            return mState.selectPositions(*item, step.entries);
+        case ModalStep::Kind::ClickItem:
+            return mState.clickItem(*item, step.modifiers);
+        }
+        return false;
+    }
+
+    State& mState;
+    std::optional<Gesture> mOuter;
+};
+
+class PopupPolicy {
+public:
+    using Answer = PopupAnswer;
+    static constexpr DialogMode kMode = DialogMode::Popup;
+    static constexpr const char* kKind = "popup";
+    static constexpr const char* kUnmade = "popup";
+    static constexpr const char* kShown = "popup";
+    static constexpr const char* kOperation = "ADM Dialog Suite PopupModal";
+
+    explicit PopupPolicy(State& state) : mState(state) {}
+
+    // A popup opens from the item the person is pressing; its steps go to that item's tracking.
+    std::optional<std::string> refusal() const {
+        const auto& gesture = mState.gesture;
+        if (!gesture || gesture->aborted || gesture->target != Gesture::Target::Item)
+            return std::string("opened while no item was pressed");
+        return std::nullopt;
+    }
+    void begin() { mPressed = *mState.gesture; }
+    void end() {}
+
+    std::optional<Answer> takeAnswer(ADMDialogRef) {
+        if (mState.popupAnswers.empty())
+            return std::nullopt;
+        Answer answer = std::move(mState.popupAnswers.front());
+        mState.popupAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<std::string> play(const Answer& answer, uintptr_t handle,
+                                    const std::string& what) {
+        for (const PopupStep& step : answer.steps) {
+            Dialog* dialog = mState.find<Dialog>(reinterpret_cast<void*>(handle));
+            if (!dialog || dialog->endRequested)
+                break;
+            // The pressed item's tracking may have ended; nothing more reaches it then.
+            const auto& gesture = mState.gesture;
+            if (!gesture || gesture->serial != mPressed.serial || gesture->aborted)
+                break;
+            Item* item = mState.find<Item>(reinterpret_cast<void*>(mPressed.item));
+            if (!item)
+                break;
+            ADMPoint local = step.point;
+            if (step.frame == PopupStep::Frame::PopupItem) {
+                Item* over = mState.itemOf(*dialog, step.popupItemID);
+                if (!over)
+                    return "popup " + what + ": the answer names item " +
+                           std::to_string(step.popupItemID) + ", which it does not have";
+                local = pointInPressedItem(*dialog, *over, *item, step.point);
+            }
+            const ADMPoint dialogPoint{clamp16(local.v + item->bounds.top),
+                                       clamp16(local.h + item->bounds.left)};
+            mState.deliver(step.kind == PopupStep::Kind::Move ? kADMMouseMovedDownAction
+                                                              : kADMButtonUpAction,
+                           dialogPoint, 0);
+        }
+        return std::nullopt;
+    }
+
+private:
+    // A point local to an item of the popup, made local to the pressed item through the screen.
+    static ADMPoint pointInPressedItem(const Dialog& popup, const Item& over, const Item& pressed,
+                                       ADMPoint point) {
+        const Dialog& pressedDialog = *pressed.dialog;
+        const int32_t screenV = popup.position.v + over.bounds.top + point.v;
+        const int32_t screenH = popup.position.h + over.bounds.left + point.h;
+        return ADMPoint{clamp16(screenV - pressedDialog.position.v - pressed.bounds.top),
+                        clamp16(screenH - pressedDialog.position.h - pressed.bounds.left)};
+    }
+
+    State& mState;
+    Gesture mPressed;
+};
+
+struct RunRequest {
+    SPPluginRef plugin;
+    const char* name;
+    int32_t resID;
+    int32_t style;
+    ADMDialogInitProc initProc;
+    void* userData;
+    int32_t options;
+};
+
+template <typename Policy>
+int32_t runDialog(State& state, Policy& policy, const RunRequest& asked) {
+    RunRecord record;
+    record.dialogName = asked.name ? asked.name : "";
+    record.resourceID = asked.resID;
+    record.mode = Policy::kMode;
+    const auto unmade = [&](const std::string& why) {
+        state.runError(std::string(Policy::kUnmade) + " \"" + record.dialogName + "\" (resource " +
+                       std::to_string(asked.resID) + ") " + why);
+        state.runs.push_back(record);
+        return 0;
+    };
+    if (const auto refusal = policy.refusal())
+        return unmade(*refusal);
+    Dialog* dialog =
+        state.makeDialog(asked.plugin, asked.name, asked.resID, Policy::kMode, asked.style,
+                         asked.options, asked.userData, Policy::kOperation);
+    if (!dialog)
+        return unmade("could not be made");
     record.dialogName = dialog->name;
     const uintptr_t handle = dialog->handle;
-    // The pointer belongs to the modal dialog while it runs.
-    std::optional<Gesture> outer = std::move(gesture);
-    gesture.reset();
+    const std::string what = describeDialogName(*dialog);
+    const auto alive = [&] { return state.find<Dialog>(reinterpret_cast<void*>(handle)); };
+    policy.begin();
     const auto finish = [&](int32_t result) {
-        if (Dialog* d = find<Dialog>(reinterpret_cast<void*>(handle))) {
+        if (Dialog* d = alive()) {
             d->running = false;
             d->visible = false;
-            destroyDialog(handle, true);
+            state.destroyDialog(handle, true);
         }
-        gesture = std::move(outer);
+        policy.end();
         record.result = result;
-        runs.push_back(record);
+        state.runs.push_back(record);
         return result;
     };
-    const std::string what = describeDialogName(*dialog);
-    if (initProc) {
-        const ADMDialogRef ref = dialog->ref();
-        const ASErr result = callPlugin([&] { return initProc(ref); });
-        if (result != 0) {
-            runError("modal " + what + ": its init procedure answered " + codeText(result) +
-                     "; the dialog was not shown");
-            return finish(0);
-        }
-    }
-    dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-    if (!dialog) {
-        runError("modal " + what + " was destroyed by its init procedure");
+    const auto fail = [&](const std::string& sentence) {
+        state.runError(std::string(Policy::kKind) + " " + what + sentence);
         return finish(0);
+    };
+
+    if (asked.initProc) {
+        const ADMDialogRef ref = dialog->ref();
+        const ADMDialogInitProc initProc = asked.initProc;
+        const ASErr result = state.callPlugin([&] { return initProc(ref); });
+        if (result != 0)
+            return fail(": its init procedure answered " + codeText(result) + "; the " +
+                        Policy::kShown + " was not shown");
     }
+    dialog = alive();
+    if (!dialog)
+        return fail(" was destroyed by its init procedure");
     if (dialog->endRequested)
         return finish(dialog->endItem);
 
-    std::optional<ModalAnswer> answer;
-    if (!modalAnswers.empty()) {
-        answer = std::move(modalAnswers.front());
-        modalAnswers.pop_front();
-    } else if (modalAnswerSource) {
-        answer = modalAnswerSource(dialog->ref());
-        dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-        if (!dialog)
-            return finish(0);
-    }
-    if (!answer) {
-        runError("modal " + what + " ran with no answer queued");
+    std::optional<typename Policy::Answer> answer = policy.takeAnswer(dialog->ref());
+    dialog = alive();
+    if (!dialog)
         return finish(0);
-    }
+    if (!answer)
+        return fail(" ran with no answer queued");
     record.answered = true;
-    if (!answer->dialogName.empty() && answer->dialogName != dialog->name) {
-        runError("modal " + what + " met the answer queued for \"" + answer->dialogName + "\"");
-        return finish(0);
-    }
+    if (!answer->dialogName.empty() && answer->dialogName != dialog->name)
+        return fail(" met the answer queued for \"" + answer->dialogName + "\"");
 
     dialog->running = true;
-    show(*dialog, true);
-    for (const ModalStep& step : answer->steps) {
-        const Ending ending = endingOf(*this, handle);
-        dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-        if (!dialog || ending.ended)
-            break;
-        Item* item = itemOf(*dialog, step.itemID, step.nth);
-        bool played = false;
-        if (item) {
-            switch (step.kind) {
-            case ModalStep::Kind::TypeText:
-                played = typeInto(*item, step.text);
-                break;
-            case ModalStep::Kind::SelectEntries:
-                played = selectPositions(*item, step.entries);
-                break;
-            case ModalStep::Kind::ClickItem:
-                played = clickItem(*item, step.modifiers);
-                break;
-            }
-        }
-        if (!played) {
-            runError("modal " + what + ": the answer's step on item " +
-                     std::to_string(step.itemID) + " could not be played");
-            return finish(0);
-        }
-    }
-    const Ending ending = endingOf(*this, handle);
-    if (!find<Dialog>(reinterpret_cast<void*>(handle))) {
-        runError("modal " + what + " was destroyed while it ran");
+    state.show(*dialog, true);
+    if (const auto unplayed = policy.play(*answer, handle, what)) {
+        state.runError(*unplayed);
         return finish(0);
     }
-    if (!ending.ended) {
-        runError("modal " + what + ": the answer's steps ended without closing it");
-        return finish(0);
-    }
+    const Ending ending = endingOf(state, handle);
+    if (!alive())
+        return fail(" was destroyed while it ran");
+    if (!ending.ended)
+        return fail(": the answer's steps ended without closing it");
     return finish(ending.item);
+}
+
+} // namespace
+
+int32_t State::runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+                        ADMDialogInitProc initProc, void* userData, int32_t options) {
+    ModalPolicy policy(*this);
+    return runDialog(*this, policy, {plugin, name, resID, style, initProc, userData, options});
 }
 
 int32_t State::runPopup(SPPluginRef plugin, const char* name, int32_t resID,
                         ADMDialogInitProc initProc, void* userData, int32_t options) {
-    RunRecord record;
-    record.dialogName = name ? name : "";
-    record.resourceID = resID;
-    record.mode = DialogMode::Popup;
-    const auto fail = [&](std::string sentence) {
-        runError(std::move(sentence));
-        runs.push_back(record);
-        return 0;
-    };
-    if (!gesture || gesture->aborted || gesture->target != Gesture::Target::Item)
-        return fail("popup \"" + record.dialogName + "\" (resource " + std::to_string(resID) +
-                    ") opened while no item was pressed");
-    const Gesture pressed = *gesture;
-    Dialog* dialog = makeDialog(plugin, name, resID, DialogMode::Popup, 0, options, userData,
-                                "ADM Dialog Suite PopupModal");
-    if (!dialog)
-        return fail("popup \"" + record.dialogName + "\" (resource " + std::to_string(resID) +
-                    ") could not be made");
-    record.dialogName = dialog->name;
-    const uintptr_t handle = dialog->handle;
-    const std::string what = describeDialogName(*dialog);
-    const auto finish = [&](int32_t result) {
-        if (Dialog* d = find<Dialog>(reinterpret_cast<void*>(handle))) {
-            d->running = false;
-            d->visible = false;
-            destroyDialog(handle, true);
-        }
-        record.result = result;
-        runs.push_back(record);
-        return result;
-    };
-    if (initProc) {
-        const ADMDialogRef ref = dialog->ref();
-        const ASErr result = callPlugin([&] { return initProc(ref); });
-        if (result != 0) {
-            runError("popup " + what + ": its init procedure answered " + codeText(result) +
-                     "; the popup was not shown");
-            return finish(0);
-        }
-    }
-    dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-    if (!dialog) {
-        runError("popup " + what + " was destroyed by its init procedure");
-        return finish(0);
-    }
-    if (dialog->endRequested)
-        return finish(dialog->endItem);
-    if (popupAnswers.empty()) {
-        runError("popup " + what + " ran with no answer queued");
-        return finish(0);
-    }
-    PopupAnswer answer = std::move(popupAnswers.front());
-    popupAnswers.pop_front();
-    record.answered = true;
-    if (!answer.dialogName.empty() && answer.dialogName != dialog->name) {
-        runError("popup " + what + " met the answer queued for \"" + answer.dialogName + "\"");
-        return finish(0);
-    }
-
-    dialog->running = true;
-    show(*dialog, true);
-    for (const PopupStep& step : answer.steps) {
-        dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-        if (!dialog || dialog->endRequested)
-            break;
-        // The pressed item's tracking may have ended; nothing more reaches it then.
-        if (!gesture || gesture->serial != pressed.serial || gesture->aborted)
-            break;
-        Item* item = find<Item>(reinterpret_cast<void*>(pressed.item));
-        if (!item)
-            break;
-        ADMPoint local = step.point;
-        if (step.frame == PopupStep::Frame::PopupItem) {
-            Item* over = itemOf(*dialog, step.popupItemID);
-            if (!over) {
-                runError("popup " + what + ": the answer names item " +
-                         std::to_string(step.popupItemID) + ", which it does not have");
-                return finish(0);
-            }
-            const Dialog& pressedDialog = *item->dialog;
-            const int32_t screenV = dialog->position.v + over->bounds.top + step.point.v;
-            const int32_t screenH = dialog->position.h + over->bounds.left + step.point.h;
-            local = ADMPoint{clamp16(screenV - pressedDialog.position.v - item->bounds.top),
-                             clamp16(screenH - pressedDialog.position.h - item->bounds.left)};
-        }
-        const ADMPoint dialogPoint{clamp16(local.v + item->bounds.top),
-                                   clamp16(local.h + item->bounds.left)};
-        deliver(step.kind == PopupStep::Kind::Move ? kADMMouseMovedDownAction : kADMButtonUpAction,
-                dialogPoint, 0);
-    }
-    const Ending ending = endingOf(*this, handle);
-    if (!find<Dialog>(reinterpret_cast<void*>(handle))) {
-        runError("popup " + what + " was destroyed while it ran");
-        return finish(0);
-    }
-    if (!ending.ended) {
-        runError("popup " + what + ": the answer's steps ended without closing it");
-        return finish(0);
-    }
-    return finish(ending.item);
+    PopupPolicy policy(*this);
+    return runDialog(*this, policy, {plugin, name, resID, 0, initProc, userData, options});
 }
 
 } // namespace host::adm

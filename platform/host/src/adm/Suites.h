@@ -36,5 +36,10 @@ template <typename T> T* object(const void* handle, const char* operation) {
 // Logs a null out-parameter or text argument; answers whether the pointer may be used.
 bool present(const void* pointer, const char* operation, const char* what);
 
+// Reads a text into a caller's buffer of maxLength + 1 units: at most maxLength units, then a
+// 0 unit. A null `text` (the object is gone) reads as empty; a null buffer is logged.
+void readText(const std::u16string* text, ASUnicode* buffer, int32_t maxLength,
+              const char* operation);
+
 } // namespace adm
 } // namespace host

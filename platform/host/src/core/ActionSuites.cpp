@@ -20,13 +20,6 @@ using ParamValue = std::variant<int32_t, std::string, std::u16string>;
 // Blocks live for the run of one host; a fresh host starts with none.
 std::map<uintptr_t, std::map<uint32_t, ParamValue>> gBlocks;
 
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
-
 std::map<uint32_t, ParamValue>* blockOf(AIActionParamValueRef value, const char* operation) {
     const auto found = gBlocks.find(serialOf(value));
     if (found == gBlocks.end()) {

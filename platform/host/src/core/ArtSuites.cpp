@@ -7,13 +7,6 @@ namespace host {
 
 namespace {
 
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
-
 Art* artOf(AIArtHandle handle, const char* operation) {
     Host* host = Host::current();
     Art* art = host != nullptr ? host->documents().findArt(handle) : nullptr;

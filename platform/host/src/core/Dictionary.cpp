@@ -29,13 +29,6 @@ void Dictionary::erase(std::string_view key) {
 
 namespace {
 
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
-
 // The dictionary a reference stands for and the key's name; null when either is unknown (the
 // misuse is recorded).
 Dictionary* resolve(AIDictionaryRef ref, AIDictKey key, const char* operation, std::string* name) {

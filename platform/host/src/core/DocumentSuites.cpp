@@ -12,13 +12,6 @@ namespace host {
 
 namespace {
 
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
-
 // --- AI Document List ---------------------------------------------------------------------
 
 ASErr count(int32_t* result) {

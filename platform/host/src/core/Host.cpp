@@ -54,6 +54,13 @@ Host::State* liveState() {
     return gCurrent != nullptr ? &gCurrent->state() : nullptr;
 }
 
+ASErr refuse(const char* operation, const std::string& what) {
+    if (Host::State* state = liveState()) {
+        state->misuse.record(operation, what);
+    }
+    return kBadParameterErr;
+}
+
 Host::Host(HostOptions options) : mState(std::make_unique<State>()) {
     if (gCurrent != nullptr) {
         throw std::logic_error("another Host is alive; only one may live at a time");

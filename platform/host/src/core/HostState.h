@@ -96,6 +96,9 @@ struct Host::State {
 
 // The live host's state, or null when no host is alive.
 Host::State* liveState();
+// Records in the live host's misuse log that `operation` was given what it cannot use, and
+// answers kBadParameterErr, the host's answer to such a call.
+ASErr refuse(const char* operation, const std::string& what);
 // True when the live host has this call of `operation` armed to fail (Host::failOperationAt);
 // *code then holds the answer to give. Asked on every call of the hooked operations, so the
 // common answer, nothing armed anywhere, is one test.

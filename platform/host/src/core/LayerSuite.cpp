@@ -8,13 +8,6 @@ namespace host {
 
 namespace {
 
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
-
 // Why a handle names no layer of the current document, for the misuse log. Kept out of the
 // way of the common road, which plug-ins take millions of times in a refresh.
 [[gnu::cold, gnu::noinline]] void refuseLayer(Documents& documents, AILayerHandle handle,

@@ -12,13 +12,6 @@ namespace host {
 
 namespace {
 
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
-
 // --- AI Folders ---------------------------------------------------------------------------
 
 ASErr findFolder(int32_t type, int32_t /*flags*/, const char** path) {

@@ -7,7 +7,7 @@
 namespace kittest {
 namespace {
 
-class FileOperationsTest : public TempFolder {};
+class FileOperationsTest : public FolderTest {};
 
 enum class Op { Copy, Move };
 

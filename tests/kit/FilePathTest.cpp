@@ -1,6 +1,7 @@
 // Paths: the parts the plug-in takes apart, and the conversions to the file system.
 #include "kit/FilePath.h"
 #include "KitFixture.h"
+#include "fixtures/TempFolder.h"
 #include "kit/Error.h"
 #include "sdk/ErrorCodes.h"
 
@@ -16,18 +17,8 @@ using ai::FilePath;
 
 class FilePathTest : public KitFixture {
 protected:
-    void SetUp() override {
-        KitFixture::SetUp();
-        char pattern[] = "/tmp/kit-filepath-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        fs::remove_all(folder);
-        KitFixture::TearDown();
-    }
-
-    fs::path folder;
+    fixtures::TempFolder temp{"mgd-kit-filepath"};
+    const fs::path& folder = temp.path();
 };
 
 struct PartsRow {

@@ -4,7 +4,7 @@
 namespace kittest {
 namespace {
 
-class ForkReadTest : public TempFolder {
+class ForkReadTest : public FolderTest {
 protected:
     FSIORefNum open(const std::string& relative) {
         const FSRef file = ref(relative);

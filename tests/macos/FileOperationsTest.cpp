@@ -1,10 +1,10 @@
 // Copy, move and folder creation with the results the export and the linked-file copying tell
 // apart, checked on the files they leave behind.
-#include "TempFolder.h"
+#include "FolderTest.h"
 
 #include <optional>
 
-namespace kittest {
+namespace macostest {
 namespace {
 
 class FileOperationsTest : public FolderTest {};
@@ -346,4 +346,4 @@ TEST_F(FileOperationsTest, NamesAreOneComponentInsideTheirFolder) {
 }
 
 } // namespace
-} // namespace kittest
+} // namespace macostest

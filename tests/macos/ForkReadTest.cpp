@@ -1,7 +1,7 @@
 // Reading a file's data fork in 255-byte steps, as the print-preset reader does.
-#include "TempFolder.h"
+#include "FolderTest.h"
 
-namespace kittest {
+namespace macostest {
 namespace {
 
 class ForkReadTest : public FolderTest {
@@ -93,4 +93,4 @@ TEST_F(ForkReadTest, WhatCannotBeOpenedOrRead) {
 }
 
 } // namespace
-} // namespace kittest
+} // namespace macostest

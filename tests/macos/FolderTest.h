@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-namespace kittest {
+namespace macostest {
 
 class FolderTest : public ::testing::Test {
 protected:
@@ -83,4 +83,4 @@ private:
     CFStringRef mString;
 };
 
-} // namespace kittest
+} // namespace macostest

@@ -1,7 +1,9 @@
 // The basic suite: suites by exact name and version, counted; the host's block allocator.
 #include "core/HostState.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace host {
@@ -12,6 +14,9 @@ ASErr acquireSuite(const char* name, int32_t version, const void** suite) {
     Host::State* state = liveState();
     if (state == nullptr || name == nullptr || suite == nullptr) {
         return kBadParameterErr;
+    }
+    if (ASErr code = kNoErr; armedToFail("SPBasicSuite.AcquireSuite", &code)) {
+        return code;
     }
     const auto found = state->suites.find({name, version});
     if (found == state->suites.end()) {
@@ -57,11 +62,21 @@ ASErr allocateBlock(size_t size, void** block) {
     if (state->allocationsUntilFailure > 0 && --state->allocationsUntilFailure == 0) {
         return kOutOfMemoryErr;
     }
-    void* memory = std::malloc(size == 0 ? 1 : size);
+    const std::size_t bytes = size == 0 ? 1 : size;
+    auto& freed = state->freedBlocks;
+    const auto fitting = std::find_if(freed.rbegin(), freed.rend(),
+                                      [&](const auto& kept) { return kept.second >= bytes; });
+    if (fitting != freed.rend()) {
+        *block = fitting->first;
+        state->blocks.emplace(fitting->first, fitting->second);
+        freed.erase(std::next(fitting).base());
+        return kNoErr;
+    }
+    void* memory = std::malloc(bytes);
     if (memory == nullptr) {
         return kOutOfMemoryErr;
     }
-    state->blocks.insert(memory);
+    state->blocks.emplace(memory, bytes);
     *block = memory;
     return kNoErr;
 }
@@ -71,13 +86,20 @@ ASErr freeBlock(void* block) {
     if (block == nullptr) {
         return kNoErr;
     }
-    if (state == nullptr || state->blocks.erase(block) == 0) {
-        if (state != nullptr) {
-            state->misuse.record("SPBasicSuite.FreeBlock", "a block the host did not hand out");
-        }
+    if (state == nullptr) {
         return kBadParameterErr;
     }
-    std::free(block);
+    const auto held = state->blocks.find(block);
+    if (held == state->blocks.end()) {
+        state->misuse.record("SPBasicSuite.FreeBlock", "a block the host did not hand out");
+        return kBadParameterErr;
+    }
+    if (state->reuseFreedBlocks) {
+        state->freedBlocks.push_back(*held);
+    } else {
+        std::free(block);
+    }
+    state->blocks.erase(held);
     return kNoErr;
 }
 
@@ -111,6 +133,10 @@ int Host::suiteAcquisitions(const char* name) const {
 
 void Host::failAllocationAt(int n) {
     mState->allocationsUntilFailure = n > 0 ? n : 0;
+}
+
+void Host::reuseFreedBlocks(bool reuse) {
+    mState->reuseFreedBlocks = reuse;
 }
 
 std::size_t Host::liveBlocks() const {

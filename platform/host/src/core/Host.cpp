@@ -103,10 +103,14 @@ Host::~Host() {
     mState->dialogUser.reset();
     mState->dialogs.reset();
     // The host's heap goes with it; blocks still held are the plug-in's to have freed.
-    for (void* block : mState->blocks) {
+    for (const auto& [block, size] : mState->blocks) {
+        std::free(block);
+    }
+    for (const auto& [block, size] : mState->freedBlocks) {
         std::free(block);
     }
     mState->blocks.clear();
+    mState->freedBlocks.clear();
     gArmedFailures = 0;
     gCurrent = nullptr;
 }

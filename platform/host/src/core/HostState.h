@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -58,8 +59,10 @@ struct Host::State {
     SPBasicSuite basic{};
     std::map<std::pair<std::string, int32_t>, const void*> suites;
     std::map<std::pair<std::string, int32_t>, int> acquisitions;
-    std::unordered_set<void*> blocks;
+    std::unordered_map<void*, std::size_t> blocks; // handed out, with their sizes
     int allocationsUntilFailure = 0;
+    bool reuseFreedBlocks = false;
+    std::vector<std::pair<void*, std::size_t>> freedBlocks; // kept for reuse, oldest first
     // Armed failures of operations by name: calls left until the failure, and its code.
     std::map<std::string, std::pair<int, ASErr>, std::less<>> armedFailures;
 

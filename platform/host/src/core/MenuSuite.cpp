@@ -15,6 +15,9 @@ ASErr addMenuItemZString(SPPluginRef plugin, const char* inKey,
         return kBadParameterErr;
     }
     constexpr const char* op = "AIMenuSuite.AddMenuItemZString";
+    if (ASErr code = kNoErr; armedToFail(op, &code)) {
+        return code;
+    }
     if (inKey == nullptr || data == nullptr || data->groupName == nullptr ||
         data->itemText == nullptr || item == nullptr) {
         return refuse(op, "a null argument");
@@ -39,6 +42,9 @@ ASErr addMenuGroupAsSubMenu(const char* name, int32_t /*options*/, AIMenuItemHan
         return kBadParameterErr;
     }
     constexpr const char* op = "AIMenuSuite.AddMenuGroupAsSubMenu";
+    if (ASErr code = kNoErr; armedToFail(op, &code)) {
+        return code;
+    }
     if (name == nullptr || group == nullptr) {
         return refuse(op, "a null argument");
     }
@@ -60,6 +66,9 @@ ASErr countMenuGroups(int32_t* count) {
     Host* host = Host::current();
     if (host == nullptr || count == nullptr) {
         return kBadParameterErr;
+    }
+    if (ASErr code = kNoErr; armedToFail("AIMenuSuite.CountMenuGroups", &code)) {
+        return code;
     }
     *count = static_cast<int32_t>(host->menus().groupCount());
     return kNoErr;

@@ -121,6 +121,9 @@ ASErr convertFromEncoding(const char* text, int32_t byteCount, int32_t encodingV
         (text == nullptr && byteCount > 0)) {
         return refuse("AIUnicodeStringSuite.ConvertFromEncoding", "a null or negative argument");
     }
+    if (ASErr code = kNoErr; armedToFail("AIUnicodeStringSuite.ConvertFromEncoding", &code)) {
+        return code;
+    }
     const std::string_view bytes(text != nullptr ? text : "", static_cast<std::size_t>(byteCount));
     std::u16string converted;
     if (encodingValue == kAIPlatformCharacterEncoding) {
@@ -141,6 +144,9 @@ ASErr convertFromEncoding(const char* text, int32_t byteCount, int32_t encodingV
 ASErr exists(const char* path, ASBoolean resolveLinks, ASBoolean* result) {
     if (path == nullptr || result == nullptr) {
         return refuse("AIFilePathSuite.Exists", "a null argument");
+    }
+    if (ASErr code = kNoErr; armedToFail("AIFilePathSuite.Exists", &code)) {
+        return code;
     }
     std::error_code ec;
     const auto status = resolveLinks != 0 ? std::filesystem::status(path, ec)

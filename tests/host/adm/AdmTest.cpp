@@ -84,11 +84,7 @@ AdmTest::~AdmTest() {
 }
 
 SPPluginRef AdmTest::makePlugin(const char* name, const char* resources) {
-    const auto bundle = tempRoot() / (std::string(name) + ".aip");
-    std::filesystem::create_directories(bundle / "Contents" / "Resources");
-    if (resources)
-        std::ofstream(bundle / "Contents" / "Resources" / "resources.json") << resources;
-    return host().registerEntryPoint(&QuietPluginMain, bundle);
+    return host().registerEntryPoint(&QuietPluginMain, writeBundle(name, resources));
 }
 
 ADMDialogRef AdmTest::makePanel() {

@@ -82,7 +82,12 @@ Host::Host(HostOptions options) : mState(std::make_unique<State>()) {
         registerPluginSuites(*this);
         registerNotifierSuite(*this);
         registerMenuSuite(*this);
-        registerServiceSuites(*this);
+        registerFoldersSuite(*this);
+        registerPreferenceSuite(*this);
+        registerUndoSuite(*this);
+        registerUserSuite(*this);
+        registerUnicodeStringSuite(*this);
+        registerFilePathSuite(*this);
         registerDocumentSuites(*this);
         registerDictionarySuite(*this);
         registerLayerSuite(*this);

@@ -128,12 +128,12 @@ public:
     // For PluginCallScope and the notifier queue: how deep calls into plug-ins are nested now.
     int pluginCallDepth() const;
 
-    // Internal state shared by the host's own areas; not for tests.
-    struct State;
-    State& state();
+    // The running application inside, shared by the host's own areas; not for tests.
+    struct Application;
+    Application& application();
 
 private:
-    std::unique_ptr<State> mState;
+    std::unique_ptr<Application> mApp;
 };
 
 // Marks a call into a plug-in (its entry point or a procedure the host calls directly).

@@ -2,7 +2,7 @@
 // changes until it is over, as a person's gesture is one event for the dialog manager.
 #include "host/DialogUser.h"
 
-#include "adm/State.h"
+#include "adm/Desktop.h"
 #include "host/Encoding.h"
 
 namespace host {
@@ -14,14 +14,14 @@ using adm::ListEntry;
 
 namespace {
 
-adm::State& stateOf(Host& host) {
-    return host.dialogs().state();
+adm::Desktop& stateOf(Host& host) {
+    return host.dialogs().desktop();
 }
 
 Item* itemIn(Host& host, ADMDialogRef dialog, int32_t itemID, int nth = 0) {
-    adm::State& state = stateOf(host);
-    Dialog* d = state.find<Dialog>(dialog);
-    return d ? state.itemOf(*d, itemID, nth) : nullptr;
+    adm::Desktop& desktop = stateOf(host);
+    Dialog* d = desktop.find<Dialog>(dialog);
+    return d ? desktop.itemOf(*d, itemID, nth) : nullptr;
 }
 
 // A person clicks only a row whose middle shows in the list's visible area.

@@ -24,15 +24,15 @@ void registerDialogManagerSuites(Host& host) {
 
 namespace adm {
 
-State* liveState() {
-    return State::live();
+Desktop* liveDesktop() {
+    return Desktop::live();
 }
 
 bool present(const void* pointer, const char* operation, const char* what) {
     if (pointer)
         return true;
-    if (State* state = liveState())
-        state->misuse(operation, std::string("null ") + what);
+    if (Desktop* desktop = liveDesktop())
+        desktop->misuse(operation, std::string("null ") + what);
     return false;
 }
 

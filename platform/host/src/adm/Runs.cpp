@@ -2,7 +2,7 @@
 // queued answer is played step by step until an item ends the run. The run answers only
 // after the procedure that ended it has returned, and the dialog is destroyed (its destroy
 // procedure run) before the run answers.
-#include "adm/State.h"
+#include "adm/Desktop.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,8 +35,8 @@ struct Ending {
     int32_t item = 0;
 };
 
-Ending endingOf(State& state, uintptr_t handle) {
-    const Dialog* dialog = state.find<Dialog>(reinterpret_cast<void*>(handle));
+Ending endingOf(Desktop& desktop, uintptr_t handle) {
+    const Dialog* dialog = desktop.find<Dialog>(reinterpret_cast<void*>(handle));
     if (!dialog)
         return {};
     return Ending{dialog->endRequested, dialog->endItem};
@@ -44,7 +44,7 @@ Ending endingOf(State& state, uintptr_t handle) {
 
 } // namespace
 
-bool State::typeInto(Item& item, std::u16string text) {
+bool Desktop::typeInto(Item& item, std::u16string text) {
     if (item.kind != ItemKind::TextEdit && item.kind != ItemKind::IntEdit &&
         item.kind != ItemKind::PopupList)
         return false;
@@ -55,7 +55,7 @@ bool State::typeInto(Item& item, std::u16string text) {
     return true;
 }
 
-bool State::selectPositions(Item& item, const std::vector<int32_t>& positions) {
+bool Desktop::selectPositions(Item& item, const std::vector<int32_t>& positions) {
     if (!item.list || item.kind == ItemKind::PanelMenu || !item.visible || !item.enabled ||
         !item.dialog->visible)
         return false;
@@ -76,7 +76,7 @@ bool State::selectPositions(Item& item, const std::vector<int32_t>& positions) {
     return true;
 }
 
-bool State::clickItem(Item& item, int32_t modifiers) {
+bool Desktop::clickItem(Item& item, int32_t modifiers) {
     if (!item.visible || item.kind == ItemKind::PanelMenu || !item.dialog->visible)
         return false;
     const bool enabled = item.enabled;
@@ -87,7 +87,7 @@ bool State::clickItem(Item& item, int32_t modifiers) {
     return enabled;
 }
 
-bool State::choosePanelMenuEntry(Dialog& dialog, int32_t entryID) {
+bool Desktop::choosePanelMenuEntry(Dialog& dialog, int32_t entryID) {
     Item* menu = itemOf(dialog, kADMPanelMenuItemID);
     if (!menu || !menu->list || !dialog.visible)
         return false;
@@ -103,7 +103,7 @@ bool State::choosePanelMenuEntry(Dialog& dialog, int32_t entryID) {
     return false;
 }
 
-bool State::resize(Dialog& dialog, int32_t width, int32_t height) {
+bool Desktop::resize(Dialog& dialog, int32_t width, int32_t height) {
     width = std::clamp(width, dialog.minWidth, std::max(dialog.minWidth, dialog.maxWidth));
     height = std::clamp(height, dialog.minHeight, std::max(dialog.minHeight, dialog.maxHeight));
     if (dialog.verticalIncrement > 1)
@@ -117,7 +117,7 @@ bool State::resize(Dialog& dialog, int32_t width, int32_t height) {
     return true;
 }
 
-void State::show(Dialog& dialog, bool visible) {
+void Desktop::show(Dialog& dialog, bool visible) {
     if (dialog.visible == visible)
         return;
     dialog.visible = visible;
@@ -139,23 +139,23 @@ public:
     static constexpr const char* kShown = "dialog";
     static constexpr const char* kOperation = "ADM Dialog Suite Modal";
 
-    explicit ModalPolicy(State& state) : mState(state) {}
+    explicit ModalPolicy(Desktop& desktop) : mDesktop(desktop) {}
 
     std::optional<std::string> refusal() const { return std::nullopt; }
     // The pointer belongs to the modal dialog while it runs.
-    void begin() { mOuter = std::exchange(mState.gesture, std::nullopt); }
-    void end() { mState.gesture = std::move(mOuter); }
+    void begin() { mOuter = std::exchange(mDesktop.gesture, std::nullopt); }
+    void end() { mDesktop.gesture = std::move(mOuter); }
 
     // The oldest queued answer, else the person's (hostsim asks at its prompt); the source
     // may destroy the dialog.
     std::optional<Answer> takeAnswer(ADMDialogRef dialog) {
-        if (!mState.modalAnswers.empty()) {
-            Answer answer = std::move(mState.modalAnswers.front());
-            mState.modalAnswers.pop_front();
+        if (!mDesktop.modalAnswers.empty()) {
+            Answer answer = std::move(mDesktop.modalAnswers.front());
+            mDesktop.modalAnswers.pop_front();
             return answer;
         }
-        if (mState.modalAnswerSource)
-            return mState.modalAnswerSource(dialog);
+        if (mDesktop.modalAnswerSource)
+            return mDesktop.modalAnswerSource(dialog);
         return std::nullopt;
     }
 
@@ -163,8 +163,8 @@ public:
     std::optional<std::string> play(const Answer& answer, uintptr_t handle,
                                     const std::string& what) {
         for (const ModalStep& step : answer.steps) {
-            const Ending ending = endingOf(mState, handle);
-            Dialog* dialog = mState.find<Dialog>(reinterpret_cast<void*>(handle));
+            const Ending ending = endingOf(mDesktop, handle);
+            Dialog* dialog = mDesktop.find<Dialog>(reinterpret_cast<void*>(handle));
             if (!dialog || ending.ended)
                 break;
             if (!playStep(step, *dialog))
@@ -176,21 +176,21 @@ public:
 
 private:
     bool playStep(const ModalStep& step, Dialog& dialog) {
-        Item* item = mState.itemOf(dialog, step.itemID, step.nth);
+        Item* item = mDesktop.itemOf(dialog, step.itemID, step.nth);
         if (!item)
             return false;
         switch (step.kind) {
         case ModalStep::Kind::TypeText:
-            return mState.typeInto(*item, step.text);
+            return mDesktop.typeInto(*item, step.text);
         case ModalStep::Kind::SelectEntries:
-            return mState.selectPositions(*item, step.entries);
+            return mDesktop.selectPositions(*item, step.entries);
         case ModalStep::Kind::ClickItem:
-            return mState.clickItem(*item, step.modifiers);
+            return mDesktop.clickItem(*item, step.modifiers);
         }
         return false;
     }
 
-    State& mState;
+    Desktop& mDesktop;
     std::optional<Gesture> mOuter;
 };
 
@@ -203,42 +203,42 @@ public:
     static constexpr const char* kShown = "popup";
     static constexpr const char* kOperation = "ADM Dialog Suite PopupModal";
 
-    explicit PopupPolicy(State& state) : mState(state) {}
+    explicit PopupPolicy(Desktop& desktop) : mDesktop(desktop) {}
 
     // A popup opens from the item the person is pressing; its steps go to that item's tracking.
     std::optional<std::string> refusal() const {
-        const auto& gesture = mState.gesture;
+        const auto& gesture = mDesktop.gesture;
         if (!gesture || gesture->aborted || gesture->target != Gesture::Target::Item)
             return std::string("opened while no item was pressed");
         return std::nullopt;
     }
-    void begin() { mPressed = *mState.gesture; }
+    void begin() { mPressed = *mDesktop.gesture; }
     void end() {}
 
     std::optional<Answer> takeAnswer(ADMDialogRef) {
-        if (mState.popupAnswers.empty())
+        if (mDesktop.popupAnswers.empty())
             return std::nullopt;
-        Answer answer = std::move(mState.popupAnswers.front());
-        mState.popupAnswers.pop_front();
+        Answer answer = std::move(mDesktop.popupAnswers.front());
+        mDesktop.popupAnswers.pop_front();
         return answer;
     }
 
     std::optional<std::string> play(const Answer& answer, uintptr_t handle,
                                     const std::string& what) {
         for (const PopupStep& step : answer.steps) {
-            Dialog* dialog = mState.find<Dialog>(reinterpret_cast<void*>(handle));
+            Dialog* dialog = mDesktop.find<Dialog>(reinterpret_cast<void*>(handle));
             if (!dialog || dialog->endRequested)
                 break;
             // The pressed item's tracking may have ended; nothing more reaches it then.
-            const auto& gesture = mState.gesture;
+            const auto& gesture = mDesktop.gesture;
             if (!gesture || gesture->serial != mPressed.serial || gesture->aborted)
                 break;
-            Item* item = mState.find<Item>(reinterpret_cast<void*>(mPressed.item));
+            Item* item = mDesktop.find<Item>(reinterpret_cast<void*>(mPressed.item));
             if (!item)
                 break;
             ADMPoint local = step.point;
             if (step.frame == PopupStep::Frame::PopupItem) {
-                Item* over = mState.itemOf(*dialog, step.popupItemID);
+                Item* over = mDesktop.itemOf(*dialog, step.popupItemID);
                 if (!over)
                     return "popup " + what + ": the answer names item " +
                            std::to_string(step.popupItemID) + ", which it does not have";
@@ -246,9 +246,9 @@ public:
             }
             const ADMPoint dialogPoint{clamp16(local.v + item->bounds.top),
                                        clamp16(local.h + item->bounds.left)};
-            mState.deliver(step.kind == PopupStep::Kind::Move ? kADMMouseMovedDownAction
-                                                              : kADMButtonUpAction,
-                           dialogPoint, 0);
+            mDesktop.deliver(step.kind == PopupStep::Kind::Move ? kADMMouseMovedDownAction
+                                                                : kADMButtonUpAction,
+                             dialogPoint, 0);
         }
         return std::nullopt;
     }
@@ -264,7 +264,7 @@ private:
                         clamp16(screenH - pressedDialog.position.h - pressed.bounds.left)};
     }
 
-    State& mState;
+    Desktop& mDesktop;
     Gesture mPressed;
 };
 
@@ -279,49 +279,49 @@ struct RunRequest {
 };
 
 template <typename Policy>
-int32_t runDialog(State& state, Policy& policy, const RunRequest& asked) {
+int32_t runDialog(Desktop& desktop, Policy& policy, const RunRequest& asked) {
     RunRecord record;
     record.dialogName = asked.name ? asked.name : "";
     record.resourceID = asked.resID;
     record.mode = Policy::kMode;
     const auto unmade = [&](const std::string& why) {
-        state.runError(std::string(Policy::kUnmade) + " \"" + record.dialogName + "\" (resource " +
-                       std::to_string(asked.resID) + ") " + why);
-        state.runs.push_back(record);
+        desktop.runError(std::string(Policy::kUnmade) + " \"" + record.dialogName +
+                         "\" (resource " + std::to_string(asked.resID) + ") " + why);
+        desktop.runs.push_back(record);
         return 0;
     };
     if (const auto refusal = policy.refusal())
         return unmade(*refusal);
     Dialog* dialog =
-        state.makeDialog(asked.plugin, asked.name, asked.resID, Policy::kMode, asked.style,
-                         asked.options, asked.userData, Policy::kOperation);
+        desktop.makeDialog(asked.plugin, asked.name, asked.resID, Policy::kMode, asked.style,
+                           asked.options, asked.userData, Policy::kOperation);
     if (!dialog)
         return unmade("could not be made");
     record.dialogName = dialog->name;
     const uintptr_t handle = dialog->handle;
     const std::string what = describeDialogName(*dialog);
-    const auto alive = [&] { return state.find<Dialog>(reinterpret_cast<void*>(handle)); };
+    const auto alive = [&] { return desktop.find<Dialog>(reinterpret_cast<void*>(handle)); };
     policy.begin();
     const auto finish = [&](int32_t result) {
         if (Dialog* d = alive()) {
             d->running = false;
             d->visible = false;
-            state.destroyDialog(handle, true);
+            desktop.destroyDialog(handle, true);
         }
         policy.end();
         record.result = result;
-        state.runs.push_back(record);
+        desktop.runs.push_back(record);
         return result;
     };
     const auto fail = [&](const std::string& sentence) {
-        state.runError(std::string(Policy::kKind) + " " + what + sentence);
+        desktop.runError(std::string(Policy::kKind) + " " + what + sentence);
         return finish(0);
     };
 
     if (asked.initProc) {
         const ADMDialogRef ref = dialog->ref();
         const ADMDialogInitProc initProc = asked.initProc;
-        const ASErr result = state.callPlugin([&] { return initProc(ref); });
+        const ASErr result = desktop.callPlugin([&] { return initProc(ref); });
         if (result != 0)
             return fail(": its init procedure answered " + codeText(result) + "; the " +
                         Policy::kShown + " was not shown");
@@ -343,12 +343,12 @@ int32_t runDialog(State& state, Policy& policy, const RunRequest& asked) {
         return fail(" met the answer queued for \"" + answer->dialogName + "\"");
 
     dialog->running = true;
-    state.show(*dialog, true);
+    desktop.show(*dialog, true);
     if (const auto unplayed = policy.play(*answer, handle, what)) {
-        state.runError(*unplayed);
+        desktop.runError(*unplayed);
         return finish(0);
     }
-    const Ending ending = endingOf(state, handle);
+    const Ending ending = endingOf(desktop, handle);
     if (!alive())
         return fail(" was destroyed while it ran");
     if (!ending.ended)
@@ -358,14 +358,14 @@ int32_t runDialog(State& state, Policy& policy, const RunRequest& asked) {
 
 } // namespace
 
-int32_t State::runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
-                        ADMDialogInitProc initProc, void* userData, int32_t options) {
+int32_t Desktop::runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+                          ADMDialogInitProc initProc, void* userData, int32_t options) {
     ModalPolicy policy(*this);
     return runDialog(*this, policy, {plugin, name, resID, style, initProc, userData, options});
 }
 
-int32_t State::runPopup(SPPluginRef plugin, const char* name, int32_t resID,
-                        ADMDialogInitProc initProc, void* userData, int32_t options) {
+int32_t Desktop::runPopup(SPPluginRef plugin, const char* name, int32_t resID,
+                          ADMDialogInitProc initProc, void* userData, int32_t options) {
     PopupPolicy policy(*this);
     return runDialog(*this, policy, {plugin, name, resID, 0, initProc, userData, options});
 }

@@ -2,7 +2,7 @@
 // live dialog manager, found through the live host.
 #pragma once
 
-#include "adm/State.h"
+#include "adm/Desktop.h"
 #include "sdk/ADMSuites.h"
 
 namespace host {
@@ -24,13 +24,13 @@ const ADMTrackerSuite& trackerSuite();
 const ADMIconSuite& iconSuite();
 const ADMDrawerSuite& drawerSuite();
 
-// The live dialog manager's state, null when no host is alive.
-State* liveState();
+// The live dialog manager's desktop, null when no host is alive.
+Desktop* liveDesktop();
 
 // The object behind a handle, or null (the misuse logged under `operation`).
 template <typename T> T* object(const void* handle, const char* operation) {
-    State* state = liveState();
-    return state ? state->get<T>(handle, operation) : nullptr;
+    Desktop* desktop = liveDesktop();
+    return desktop ? desktop->get<T>(handle, operation) : nullptr;
 }
 
 // Logs a null out-parameter or text argument; answers whether the pointer may be used.

@@ -1,7 +1,7 @@
 // AI Action Manager and AI File Format: parameter blocks, the host's actions and the names of
 // its file formats.
+#include "core/Application.h"
 #include "core/FileFormats.h"
-#include "core/HostState.h"
 #include "host/Documents.h"
 #include "host/Encoding.h"
 #include "host/User.h"
@@ -30,11 +30,11 @@ std::map<uint32_t, ParamValue>* blockOf(AIActionParamValueRef value, const char*
 }
 
 ASErr newActionParamValue(AIActionParamValueRef* value) {
-    Host::State* state = liveState();
-    if (state == nullptr || value == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || value == nullptr) {
         return kBadParameterErr;
     }
-    const uintptr_t serial = state->newSerial();
+    const uintptr_t serial = app->newSerial();
     gBlocks[serial];
     *value = makeHandle<AIActionParamValueRef>(serial);
     return kNoErr;

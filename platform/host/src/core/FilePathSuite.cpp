@@ -1,5 +1,5 @@
 // AI File Path: whether a file or folder exists.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "sdk/AIApplicationSuites.h"
 
 #include <filesystem>

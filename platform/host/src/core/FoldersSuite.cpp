@@ -1,5 +1,5 @@
 // AI Folders: where the host keeps its settings.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "sdk/AIApplicationSuites.h"
 
 namespace host {
@@ -19,7 +19,7 @@ ASErr findFolder(int32_t type, int32_t /*flags*/, const char** path) {
     if (text.empty() || text.back() != '/') {
         text.push_back('/');
     }
-    *path = host->state().keepText("FindFolder", std::move(text));
+    *path = host->application().keepText("FindFolder", std::move(text));
     return kNoErr;
 }
 

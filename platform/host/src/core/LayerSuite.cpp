@@ -1,5 +1,5 @@
 // AI Layer: the current document's layers.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Documents.h"
 #include "host/Encoding.h"
 #include "sdk/AIDocumentSuites.h"

@@ -1,4 +1,4 @@
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Encoding.h"
 #include "host/Menus.h"
 #include "sdk/AIApplicationSuites.h"

@@ -1,5 +1,5 @@
 // AI Preference: the preferences kept in the settings folder.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Encoding.h"
 #include "host/Preferences.h"
 #include "sdk/AIApplicationSuites.h"
@@ -14,7 +14,7 @@ ASErr getUnicodeStringPreference(const char* prefix, const char* suffix, const A
         return refuse("AIPreferenceSuite.GetUnicodeStringPreference", "a null argument");
     }
     if (auto text = host->preferences().text(prefix, suffix)) {
-        *value = host->state().keepUnits("UnicodeStringPreference", std::move(*text));
+        *value = host->application().keepUnits("UnicodeStringPreference", std::move(*text));
     }
     return kNoErr;
 }

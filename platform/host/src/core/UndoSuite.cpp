@@ -1,5 +1,5 @@
 // AI Undo: what the plug-ins tell the host about undoing their changes.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "sdk/AIApplicationSuites.h"
 
 namespace host {
@@ -7,12 +7,12 @@ namespace host {
 namespace {
 
 ASErr setUndoKind(int32_t kind) {
-    Host::State* state = liveState();
-    if (state == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr) {
         return kBadParameterErr;
     }
-    ++state->undo.calls;
-    state->undo.lastKind = kind;
+    ++app->undo.calls;
+    app->undo.lastKind = kind;
     return kNoErr;
 }
 

@@ -1,5 +1,5 @@
 // AI Unicode String: 8-bit text in the platform or the Roman encoding to UTF-16.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Encoding.h"
 #include "sdk/AIApplicationSuites.h"
 
@@ -9,8 +9,8 @@ namespace {
 
 ASErr convertFromEncoding(const char* text, int32_t byteCount, int32_t encodingValue,
                           const ASUnicode** units, int32_t* count) {
-    Host::State* state = liveState();
-    if (state == nullptr || units == nullptr || count == nullptr || byteCount < 0 ||
+    Host::Application* app = liveApplication();
+    if (app == nullptr || units == nullptr || count == nullptr || byteCount < 0 ||
         (text == nullptr && byteCount > 0)) {
         return refuse("AIUnicodeStringSuite.ConvertFromEncoding", "a null or negative argument");
     }
@@ -28,7 +28,7 @@ ASErr convertFromEncoding(const char* text, int32_t byteCount, int32_t encodingV
                       "encoding " + std::to_string(encodingValue) + " is not one this host knows");
     }
     *count = static_cast<int32_t>(converted.size());
-    *units = state->keepUnits("ConvertFromEncoding", std::move(converted));
+    *units = app->keepUnits("ConvertFromEncoding", std::move(converted));
     return kNoErr;
 }
 

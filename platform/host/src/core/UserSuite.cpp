@@ -1,5 +1,5 @@
 // AI User: the folder chooser, answered by the simulated user.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Encoding.h"
 #include "host/User.h"
 #include "sdk/AIApplicationSuites.h"
@@ -18,7 +18,7 @@ ASErr getDirectoryDialog(const ASUnicode* prompt, ASBoolean /*flag*/, const char
     const PromptAnswer answer =
         host->user().takeFolderAnswer(encoding::toUtf8(encoding::fromUnits(prompt)));
     if (answer.result == kNoErr) {
-        *chosen = host->state().keepText("GetDirectoryDialog", answer.path);
+        *chosen = host->application().keepText("GetDirectoryDialog", answer.path);
     }
     return answer.result;
 }

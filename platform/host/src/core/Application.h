@@ -1,4 +1,5 @@
-// The state behind Host, shared by the host's own areas (suites, loading, documents).
+// The running application behind Host: its plug-ins, the suites it offers, its heap, and the
+// areas (documents, menus, notifiers, preferences, dialogs) that its suites reach.
 #pragma once
 
 #include "host/Alerts.h"
@@ -45,7 +46,7 @@ template <typename Handle> uintptr_t serialOf(Handle handle) {
     return reinterpret_cast<uintptr_t>(handle);
 }
 
-struct Host::State {
+struct Host::Application {
     // Declared first so that plug-in libraries are closed last, after every other area that
     // may still hold a pointer into them.
     std::vector<std::unique_ptr<PluginRecord>> plugins;
@@ -97,8 +98,8 @@ struct Host::State {
     const ASUnicode* keepUnits(const std::string& slot, std::u16string units);
 };
 
-// The live host's state, or null when no host is alive.
-Host::State* liveState();
+// The live host's application, or null when no host is alive.
+Host::Application* liveApplication();
 // Records in the live host's misuse log that `operation` was given what it cannot use, and
 // answers kBadParameterErr, the host's answer to such a call.
 ASErr refuse(const char* operation, const std::string& what);

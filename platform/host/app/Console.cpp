@@ -19,28 +19,21 @@ Console::Console(host::Host& host, std::ostream& out, std::ostream& err)
 }
 
 bool Console::start() {
-    const int32_t result = mHost.startup();
-    const bool troubled = reportNews();
-    if (result != 0) {
-        mErr << "hostsim: a plug-in's start-up answered " << result << "\n";
-        return false;
-    }
-    if (troubled) {
-        mErr << "hostsim: the start-up went wrong\n";
-        return false;
-    }
-    return true;
+    return reportPhase("start-up", mHost.startup());
 }
 
 bool Console::stop() {
-    const int32_t result = mHost.shutdown();
+    return reportPhase("shut-down", mHost.shutdown());
+}
+
+bool Console::reportPhase(const char* phase, int32_t result) {
     const bool troubled = reportNews();
     if (result != 0) {
-        mErr << "hostsim: a plug-in's shut-down answered " << result << "\n";
+        mErr << "hostsim: a plug-in's " << phase << " answered " << result << "\n";
         return false;
     }
     if (troubled) {
-        mErr << "hostsim: the shut-down went wrong\n";
+        mErr << "hostsim: the " << phase << " went wrong\n";
         return false;
     }
     return true;

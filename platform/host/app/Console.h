@@ -37,6 +37,8 @@ private:
     // Prints what the plug-in showed and what went wrong since the last call; true when
     // something went wrong (a run error, an unanswered prompt, a misuse the host logged).
     bool reportNews();
+    // After the start-up or the shut-down: what it showed, then whether it went well.
+    bool reportPhase(const char* phase, int32_t result);
 
     host::Host& mHost;
     std::ostream& mOut;

@@ -108,6 +108,13 @@ std::vector<std::string> AdmTest::texts(ADMHierarchyListRef list) {
     return result;
 }
 
+void PanelListTest::makePanelList(const std::vector<std::string>& texts) {
+    mPanel = makePanel();
+    mItem = s().dialog->GetItem(mPanel, 11);
+    mList = s().item->GetHierarchyList(mItem);
+    fill(mList, texts);
+}
+
 std::u16string u16(const std::string& utf8) {
     return host::encoding::fromUtf8(utf8);
 }

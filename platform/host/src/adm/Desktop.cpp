@@ -10,7 +10,7 @@
 namespace host::adm {
 
 Object::Object(Desktop& desktop, ObjectKind kind)
-    : desktop(desktop), kind(kind), handle(desktop.registerObject(*this)) {}
+    : desktop(desktop), objectKind(kind), handle(desktop.registerObject(*this)) {}
 
 Object::~Object() {
     desktop.unregisterObject(*this);

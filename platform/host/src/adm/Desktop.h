@@ -61,7 +61,7 @@ public:
     Object* lookup(uintptr_t handle) const;
     template <typename T> T* find(const void* handle) const {
         Object* object = lookup(reinterpret_cast<uintptr_t>(handle));
-        return object && object->kind == T::kKind ? static_cast<T*>(object) : nullptr;
+        return object && object->objectKind == T::kKind ? static_cast<T*>(object) : nullptr;
     }
     // As find, logging a null, unknown or stale handle as misuse of `operation`.
     template <typename T> T* get(const void* handle, const char* operation) {

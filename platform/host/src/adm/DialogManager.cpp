@@ -83,28 +83,8 @@ std::optional<DialogInfo> DialogManager::dialogInfo(ADMDialogRef dialog) const {
     if (!d)
         return std::nullopt;
     DialogInfo info;
+    static_cast<DialogProperties&>(info) = *d;
     info.ref = d->ref();
-    info.plugin = d->plugin;
-    info.name = d->name;
-    info.resourceID = d->resourceID;
-    info.mode = d->mode;
-    info.style = d->style;
-    info.options = d->options;
-    info.visible = d->visible;
-    info.position = d->position;
-    info.width = d->width;
-    info.height = d->height;
-    info.minWidth = d->minWidth;
-    info.minHeight = d->minHeight;
-    info.maxWidth = d->maxWidth;
-    info.maxHeight = d->maxHeight;
-    info.verticalIncrement = d->verticalIncrement;
-    info.wantsFocus = d->wantsFocus;
-    info.cursorID = d->cursorID;
-    info.icons[0] = d->icons[0];
-    info.icons[1] = d->icons[1];
-    info.drawCount = d->drawCount;
-    info.userData = d->userData;
     return info;
 }
 
@@ -143,32 +123,14 @@ std::optional<ItemInfo> DialogManager::itemInfo(ADMItemRef item) const {
     if (!i)
         return std::nullopt;
     ItemInfo info;
+    static_cast<ItemProperties&>(info) = *i;
     info.ref = i->ref();
     info.dialog = i->dialog->ref();
-    info.id = i->id;
-    info.kind = i->kind;
-    info.bounds = i->bounds;
-    info.picture = i->picture;
     if (const auto* picture = mDesktop->picture(i->dialog->plugin, i->picture))
         info.pictureLabel = picture->label;
-    info.selectedPicture = i->selectedPicture;
-    info.disabledPicture = i->disabledPicture;
-    info.booleanValue = i->booleanValue;
-    info.text = i->text;
-    info.toolTip = i->toolTip;
-    info.enabled = i->enabled;
-    info.visible = i->visible;
-    info.style = i->style;
-    info.userData = i->userData;
     info.hasNotifyProc = i->notifyProc != nullptr;
     info.hasTrackProc = i->trackProc != nullptr;
-    info.intValue = i->intValue;
-    info.precision = i->precision;
-    info.minIntValue = i->minIntValue;
-    info.maxIntValue = i->maxIntValue;
-    info.multiSelect = i->multiSelect;
     info.pendingInvalidations = i->pending;
-    info.redraws = i->redraws;
     return info;
 }
 

@@ -37,7 +37,7 @@ struct Object {
     Object& operator=(const Object&) = delete;
 
     Desktop& desktop;
-    const ObjectKind kind;
+    const ObjectKind objectKind;
     const uintptr_t handle;
 };
 
@@ -138,64 +138,32 @@ struct HierarchyList : Object {
     uint64_t selectedDeepFor = 0;
 };
 
-struct Item : Object {
+struct Item : Object, ItemProperties {
     static constexpr ObjectKind kKind = ObjectKind::Item;
     Item(Desktop& desktop, Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds)
-        : Object(desktop, kKind), dialog(&dialog), id(id), kind(kind), bounds(bounds) {}
+        : Object(desktop, kKind), dialog(&dialog) {
+        this->id = id;
+        this->kind = kind;
+        this->bounds = bounds;
+    }
     ADMItemRef ref() const { return reinterpret_cast<ADMItemRef>(handle); }
 
     Dialog* dialog;
-    int32_t id;
-    ItemKind kind;
-    ADMRect bounds;
-    int32_t picture = 0;
-    int32_t selectedPicture = 0;
-    int32_t disabledPicture = 0;
-    bool booleanValue = false;
-    std::u16string text;
-    std::u16string toolTip;
-    bool enabled = true;
-    bool visible = true;
-    int32_t style = 0;
-    void* userData = nullptr;
     ADMItemNotifyProc notifyProc = nullptr;
     ADMItemTrackProc trackProc = nullptr;
-    int32_t intValue = 0;
-    int32_t precision = 0;
-    int32_t minIntValue = INT32_MIN;
-    int32_t maxIntValue = INT32_MAX;
-    bool multiSelect = false;
     std::vector<ADMRect> pending;
-    std::vector<Redraw> redraws;
     std::unique_ptr<List> list;
     std::unique_ptr<HierarchyList> hierarchy;
     std::vector<std::unique_ptr<ListEntry>> unlinked; // entries taken out of its lists
 };
 
-struct Dialog : Object {
+struct Dialog : Object, DialogProperties {
     static constexpr ObjectKind kKind = ObjectKind::Dialog;
     Dialog(Desktop& desktop) : Object(desktop, kKind) {}
     ADMDialogRef ref() const { return reinterpret_cast<ADMDialogRef>(handle); }
 
-    SPPluginRef plugin = nullptr;
     std::shared_ptr<const Resources> resources;
-    std::string name;
-    int32_t resourceID = 0;
-    DialogMode mode = DialogMode::Floating;
-    int32_t style = 0;
-    int32_t options = 0;
-    bool visible = false;
-    ADMPoint position{};
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t minWidth = 0, minHeight = 0, maxWidth = INT16_MAX, maxHeight = INT16_MAX;
-    int32_t verticalIncrement = 1;
-    bool wantsFocus = true;
     SPPluginRef cursorPlugin = nullptr;
-    int32_t cursorID = 0;
-    int32_t icons[2] = {0, 0};
-    int drawCount = 0;
-    void* userData = nullptr;
     ADMDialogDrawProc drawProc = nullptr;
     ADMDialogNotifyProc notifyProc = nullptr;
     ADMDialogTrackProc trackProc = nullptr;

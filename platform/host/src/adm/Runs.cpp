@@ -127,6 +127,14 @@ void Desktop::show(Dialog& dialog, bool visible) {
 
 namespace {
 
+template <typename Answer> std::optional<Answer> takeOldest(std::deque<Answer>& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    Answer answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
 // What a modal run and a popup run do differently; runDialog below is what they share. A
 // policy says how its sentences name the run, whether the run may begin, where the pointer
 // goes meanwhile, where its answer comes from and how the answer's steps are played.
@@ -149,11 +157,8 @@ public:
     // The oldest queued answer, else the person's (hostsim asks at its prompt); the source
     // may destroy the dialog.
     std::optional<Answer> takeAnswer(ADMDialogRef dialog) {
-        if (!mDesktop.modalAnswers.empty()) {
-            Answer answer = std::move(mDesktop.modalAnswers.front());
-            mDesktop.modalAnswers.pop_front();
-            return answer;
-        }
+        if (auto queued = takeOldest(mDesktop.modalAnswers))
+            return queued;
         if (mDesktop.modalAnswerSource)
             return mDesktop.modalAnswerSource(dialog);
         return std::nullopt;
@@ -215,13 +220,7 @@ public:
     void begin() { mPressed = *mDesktop.gesture; }
     void end() {}
 
-    std::optional<Answer> takeAnswer(ADMDialogRef) {
-        if (mDesktop.popupAnswers.empty())
-            return std::nullopt;
-        Answer answer = std::move(mDesktop.popupAnswers.front());
-        mDesktop.popupAnswers.pop_front();
-        return answer;
-    }
+    std::optional<Answer> takeAnswer(ADMDialogRef) { return takeOldest(mDesktop.popupAnswers); }
 
     std::optional<std::string> play(const Answer& answer, uintptr_t handle,
                                     const std::string& what) {

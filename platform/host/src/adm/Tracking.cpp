@@ -225,6 +225,16 @@ ASBoolean Desktop::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
         return false; // taken out of its list
     const uintptr_t listItem = top.item->handle;
     const bool multi = top.item->multiSelect;
+    // A plain press selects the entry alone and anchors later ranges at it.
+    const auto selectAlone = [&] {
+        deselectAll(top);
+        setSelected(entry, true);
+        top.anchor = entry.handle;
+    };
+    const auto notifyChangeSince = [&](const std::vector<ListEntry*>& before) {
+        if (selection(*this, top) != before)
+            sendItemNotify(listItem, kADMUserChangedNotifier);
+    };
     if (tracker.action == kADMButtonDownAction) {
         const int32_t indent = depthOf(entry) * DialogManager::kLevelIndent;
         if (entry.child && tracker.point.h >= indent &&
@@ -258,22 +268,16 @@ ASBoolean Desktop::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
             // selection settles on the release if the pointer stayed on the row.
             gesture->selectOnRelease = true;
         } else {
-            deselectAll(top);
-            setSelected(entry, true);
-            top.anchor = entry.handle;
+            selectAlone();
         }
-        if (selection(*this, top) != before)
-            sendItemNotify(listItem, kADMUserChangedNotifier);
+        notifyChangeSince(before);
         return true;
     }
     if (tracker.action == kADMButtonUpAction && gesture->selectOnRelease && !gesture->leftPress) {
         gesture->selectOnRelease = false;
         const auto before = selection(*this, top);
-        deselectAll(top);
-        setSelected(entry, true);
-        top.anchor = entry.handle;
-        if (selection(*this, top) != before)
-            sendItemNotify(listItem, kADMUserChangedNotifier);
+        selectAlone();
+        notifyChangeSince(before);
         return true;
     }
     return false;

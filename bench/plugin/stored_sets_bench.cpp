@@ -5,6 +5,8 @@
 // the list from its snapshot and writes it.
 #include "MgdResourceIds.h"
 
+#include "fixtures/TempFolder.h"
+
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 #include "host/Documents.h"
@@ -15,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -30,15 +31,6 @@ constexpr int kDocumentLayers = 500;
 constexpr int kSets = 5000;
 constexpr int32_t kRenameField = 4;
 constexpr int32_t kConfirm = 1;
-
-std::filesystem::path MakeTempRoot() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "mgd-stored-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
 
 void Put(std::vector<uint8_t>& bytes, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
@@ -79,7 +71,7 @@ void StoreSets(host::Dictionary& dictionary) {
 
 class World {
 public:
-    World() : mRoot(MakeTempRoot()) {
+    World() {
         host::HostOptions options;
         options.applicationsDir = mRoot / "Applications";
         options.settingsRoot = mRoot / "Settings";
@@ -115,8 +107,6 @@ public:
     ~World() {
         mHost->basicSuite()->ReleaseSuite(kADMItemSuiteName, kADMItemSuiteVersion);
         mHost.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
     }
 
     host::Host& host() { return *mHost; }
@@ -154,7 +144,7 @@ public:
     }
 
 private:
-    std::filesystem::path mRoot;
+    fixtures::TempFolder mRoot{"mgd-bench-stored"};
     std::unique_ptr<host::Host> mHost;
     ADMDialogRef mPanel = nullptr;
     host::Document* mElsewhere = nullptr;

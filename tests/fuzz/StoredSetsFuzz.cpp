@@ -6,6 +6,8 @@
 #include "MgdPanel.h"
 #include "MgdResourceIds.h"
 
+#include "fixtures/TempFolder.h"
+
 #include "host/Alerts.h"
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
@@ -30,11 +32,6 @@ namespace {
 class World {
 public:
     World() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mgd-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        mRoot = pattern;
         host::HostOptions options;
         options.applicationsDir = mRoot / "Applications";
         options.settingsRoot = mRoot / "Settings";
@@ -52,11 +49,7 @@ public:
         mItems = static_cast<const ADMItemSuite*>(table);
     }
 
-    ~World() {
-        mHost.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
-    }
+    ~World() { mHost.reset(); }
 
     host::Host& host() { return *mHost; }
     host::Document& elsewhere() { return *mElsewhere; }
@@ -77,7 +70,7 @@ public:
     }
 
 private:
-    std::filesystem::path mRoot;
+    fixtures::TempFolder mRoot{"mgd-fuzz"};
     std::unique_ptr<host::Host> mHost;
     ADMDialogRef mPanel = nullptr;
     host::Document* mElsewhere = nullptr;

@@ -217,7 +217,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ClickBesideNoEntry",
                  [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
                  "new-document A Ink\nclick-beside 11 0\n", 1,
-                 "the list shows no entry 0; scroll it into view first"}),
+                 "the list shows no entry 0; scroll it into view first"},
+        BadInput{"DragOfNoEntry", withMarigold, "new-document A Ink\nshow-panel\ndrag 11 0 1\n", 1,
+                 "the list shows no entry 0; scroll it into view first", "Dragged"},
+        BadInput{"DragToNoItem", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S click 1\nclick 1\n"
+                 "drag 11 0 item 99\n",
+                 1, "the panel has no item 99", "Dragged"},
+        BadInput{"DragWithAnUnknownKey", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S click 1\nclick 1\n"
+                 "drag 11 0 40,100 alt\n",
+                 1, "unknown modifier \"alt\"; use shift, command, option, space, tab, caps-lock",
+                 "Dragged"},
+        BadInput{"DictionaryWithoutADocument", none, "dictionary\n", 1, "no document is open"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -8,8 +8,9 @@ cmake --build --preset default -j "$(nproc)"
 repo=$(pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The demo opens the samples and exports into its own folder: it runs in a copy of them.
-cp -r samples "$work/samples"
+# The demo opens and saves its documents, and exports, in the scratch folder, where the samples
+# (the documents and the files they link) are copied.
+cp -r samples/. "$work/"
 cd "$work"
 "$repo/build/default/bin/hostsim" --applications "$work/Applications" --settings "$work/Settings" \
-  --plugin "$repo/build/default/bin/Marigold.aip" samples/demo.txt
+  --plugin "$repo/build/default/bin/Marigold.aip" "$repo/samples/demo.txt"

@@ -235,20 +235,17 @@ private:
     StoredBlock mLayerData;
 };
 
-ASErr StoredSetReader::CleanUp(ASErr result) {
-    sAIDictionary->DeleteEntry(mDictionary.get(), mKeys.command);
-    if (mDamaged) {
-        MgdShowUserMessage(mPanel, kDamagedText);
-    }
-    return result;
-}
-
 ASErr StoredSetReader::Finish() {
     const ASErr error = sAIDictionary->DeleteEntry(mDictionary.get(), mKeys.command);
     if (mDamaged) {
         MgdShowUserMessage(mPanel, kDamagedText);
     }
     return error;
+}
+
+ASErr StoredSetReader::CleanUp(ASErr result) {
+    Finish();
+    return result;
 }
 
 bool StoredSetReader::KeptByFilter(int32_t position, int32_t selected) const {

@@ -29,8 +29,8 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // Runs hostsim in the test's folder with these arguments (already quoted where needed)
-    // and `input` on its standard input.
+    // Runs hostsim in the test's folder with these arguments (already quoted where needed) and
+    // `input` on its standard input.
     Outcome hostsim(const std::string& arguments, const std::string& input = std::string()) {
         std::ofstream(root / "in.txt") << input;
         const std::string command = "cd " + quoted(root.string()) + " && " + quoted(HOSTSIM) +
@@ -46,10 +46,11 @@ protected:
         run.err = read(root / "err.txt");
         return run;
     }
-    // The demo runs in a copy of the samples, as scripts/demo.sh runs it.
+    // The demo as scripts/demo.sh runs it: in a folder holding copies of the samples, the
+    // documents and the files they link.
     Outcome demo() {
-        fs::copy(SAMPLES_DIR, root / "samples", fs::copy_options::recursive);
-        return hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " samples/demo.txt");
+        fs::copy(fs::path(DEMO_SCRIPT).parent_path(), root, fs::copy_options::recursive);
+        return hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
     }
     static void expectInOrder(const std::string& text, const std::vector<std::string>& pieces) {
         std::size_t at = 0;
@@ -120,16 +121,51 @@ TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
     EXPECT_EQ(run.out.find("\"Front\"", at), std::string::npos) << "Front was not deleted";
 }
 
+// The demo's stored sets: a saved document opened with its sets, a drag undone and redone, the
+// document saved, closed and opened again, and a set dropped on the Delete button.
+TEST_F(HostsimTest, TheDemoKeepsSetsInTheDocumentAndDragsThem) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string sets = "- \"Print\"\n              \"Background\"\n              "
+                             "\"Artwork\"\n        + \"Review\"\n          (2 hidden)\n      "
+                             "* + \"Layout\"";
+    const std::string moved = "* + \"Layout\"\n          (1 hidden)\n        - \"Print\"";
+    const std::vector<std::string> inOrder = {
+        "> open Poster.ai",
+        sets,
+        "Marigold_Key_DocSetCount: integer 3",
+        "> drag 11 2 0",
+        moved,
+        "> click 5",
+        sets,
+        "> click 6",
+        moved,
+        "> open Poster-moved.ai",
+        moved,
+        "> drag 11 2 item 7",
+        "+ \"Layout\"\n          (1 hidden)\n        - \"Print\"\n              "
+        "\"Background\"\n              \"Artwork\"\n  item 12",
+        "No alerts.",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
+    EXPECT_TRUE(fs::exists(root / "Poster-moved.ai"));
+}
+
 // The demo's export: the selected sets and each set with their linked files, every file
 // written, and one per-set file opened with its set, its layers and its relinked art.
 TEST_F(HostsimTest, TheDemoExportsTheSetsWithTheirLinkedFiles) {
     const Outcome run = demo();
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::string samples = (root / "samples" / "artwork").string();
+    const std::string samples = (root / "artwork").string();
     const std::string web = (root / "export" / "each" / "Webfolder").string();
     expectInOrder(run.out,
                   {
-                      "Opened Catalog.ai with 4 layer(s).",
+                      "> open Catalog.ai\nOpened Catalog.ai with 4 layer(s).",
                       "  Map (hidden) (locked):\n    placed " + samples + "/map.pdf",
                       "> files export",
                       "  each/Catalog copymaster.ai  ",
@@ -284,7 +320,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ClickBesideNoEntry",
                  [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
                  "new-document A Ink\nclick-beside 11 0\n", 1,
-                 "the list shows no entry 0; scroll it into view first"}),
+                 "the list shows no entry 0; scroll it into view first"},
+        BadInput{"DragOfNoEntry", withMarigold, "new-document A Ink\nshow-panel\ndrag 11 0 1\n", 1,
+                 "the list shows no entry 0; scroll it into view first", "Dragged"},
+        BadInput{"DragToNoItem", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S click 1\nclick 1\n"
+                 "drag 11 0 item 99\n",
+                 1, "the panel has no item 99", "Dragged"},
+        BadInput{"DragWithAnUnknownKey", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S click 1\nclick 1\n"
+                 "drag 11 0 40,100 alt\n",
+                 1, "unknown modifier \"alt\"; use shift, command, option, space, tab, caps-lock",
+                 "Dragged"},
+        BadInput{"DictionaryWithoutADocument", none, "dictionary\n", 1, "no document is open"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

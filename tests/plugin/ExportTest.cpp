@@ -142,6 +142,22 @@ TEST_F(ExportTest, TwoSetsOfOneNameStopAfterTheFirstSet) {
     EXPECT_EQ(documentNames(), Names{"Poster.ai"});
 }
 
+// A folder name the file system refuses (over 255 bytes) is told with the file system's code
+// and stops the export after the sets before it.
+TEST_F(ExportTest, AFolderTheFileSystemRefusesIsToldWithItsCode) {
+    const std::u16string longName(250, u'x');
+    fixtures::DocumentBuilder builder;
+    builder.layers({"Ink", "Paper"});
+    AddEntries(builder, StoreSets({StoredSet{u"Short", false, false, false, {0}},
+                                   StoredSet{longName, false, false, false, {1}}}));
+    startWithSavedDocument(std::move(builder));
+    constexpr int32_t kBadName = -37;
+    EXPECT_EQ(exportResult(kMenuExportEachSet, out()), kBadName);
+    EXPECT_EQ(messages(), Names{"mkdir error:-37(" + std::string(250, 'x') + "folder)"});
+    EXPECT_EQ(tree(out()),
+              (Names{"Poster copymaster.ai", "Shortfolder/", "Shortfolder/Poster copyShort.ai"}));
+}
+
 TEST_F(ExportTest, AFormatNotAcceptedIsToldAndTheWholeCopyStaysUnopened) {
     startPoster();
     host().user().queueCopyFormat("SVG File Format");

@@ -29,12 +29,52 @@ void PlaceFiller(ADMDialogRef dialog, const ADMRect& list, int32_t last) {
     sADMItem->SetBoundsRect(filler, &placed);
 }
 
+// The row shown right above the entry's, null for the first row of the list.
+ADMListEntryRef RowAbove(ADMListEntryRef entry) {
+    const ADMHierarchyListRef list = sADMListEntry->GetList(entry);
+    const int32_t index = sADMListEntry->GetIndex(entry);
+    if (index <= 0) {
+        return sADMHierarchyList->GetParentEntry(list);
+    }
+    ADMListEntryRef above = sADMHierarchyList->IndexEntry(list, index - 1);
+    // An expanded entry's last row is that of its last child.
+    while (above != nullptr && sADMListEntry->IsExpanded(above) != 0) {
+        const ADMHierarchyListRef children = sADMListEntry->GetChildList(above);
+        const int32_t count =
+            children != nullptr ? sADMHierarchyList->NumberOfEntries(children) : 0;
+        if (count == 0) {
+            break;
+        }
+        above = sADMHierarchyList->IndexEntry(children, count - 1);
+    }
+    return above;
+}
+
+// Whether the entry's row is the first the host draws in a drawing of the list: the host
+// draws every row that the visible area shows, from the top, so the first is the one whose
+// row above lies out of view.
+bool FirstRowDrawn(ADMListEntryRef entry, ADMItemRef listItem) {
+    const ADMListEntryRef above = RowAbove(entry);
+    if (above == nullptr) {
+        return true;
+    }
+    const ADMRect bounds = MgdListBounds(listItem);
+    ADMRect row{};
+    sADMListEntry->GetBoundsRect(above, &row);
+    return row.bottom <= 0 || row.top >= int32_t{bounds.bottom} - bounds.top;
+}
+
 } // namespace
 
+// Aligning walks the whole list, so it is done once per drawing of the list, when the host
+// draws its first row, rather than for every row drawn.
 void MgdPanel::HlstRootDrawProc(ADMListEntryRef entry, ADMDrawerRef drawer) {
     try {
         sADMListEntry->DefaultDraw(entry, drawer);
-        DrawHierLayer(IADMItem(sADMListEntry->GetItem(entry)));
+        const ADMItemRef listItem = sADMListEntry->GetItem(entry);
+        if (FirstRowDrawn(entry, listItem)) {
+            DrawHierLayer(IADMItem(listItem));
+        }
     } catch (...) {
         // Nothing may pass into the host.
     }

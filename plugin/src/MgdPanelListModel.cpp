@@ -80,16 +80,18 @@ ASErr RefreshLayerEntry(Refresh& refresh, ADMHierarchyListRef layers, int32_t in
         sADMHierarchyList->RemoveEntry(layers, index);
         return kNoErr;
     }
-    ai::UnicodeString title;
-    const ASErr error = MgdLayerTitle(data->layer, &title);
+    const ASUnicode* title = nullptr;
+    const ASErr error = sAILayer->GetLayerTitle(data->layer, &title);
     if (error != kNoErr) {
         return error;
     }
     // A title over 255 units never equals what is read back, so it counts as changed on every
-    // refresh; the entry keeps its first 255 units, and so follows a title cut to them.
-    if (title.compare(MgdEntryText(entry)) != 0) {
+    // refresh; the entry keeps its first 255 units, and so follows a title cut to them. The
+    // title is compared where the host holds it: the refresh copies only what changed.
+    if (!MgdEntryTextIs(entry, title)) {
         *refresh.changed = 1;
-        sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
+        sADMListEntry->SetTextW(entry,
+                                MgdCutText(ai::UnicodeString(title), kMgdNameUnits).as_ASUnicode());
     }
     const uint8_t seen = refresh.document.IsVisible(at) ? 1 : 0;
     if (seen != data->visible) {

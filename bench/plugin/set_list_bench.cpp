@@ -228,6 +228,12 @@ World& WorldOf(const Fixture& fixture) {
     return *gWorld;
 }
 
+// The measured action of a case, a function of its own so that a profiler can count what it
+// alone costs: valgrind --tool=callgrind --toggle-collect='*Measured*'.
+[[gnu::noinline]] void Measured(const std::function<void()>& action) {
+    action();
+}
+
 void Check(benchmark::State& state, bool holds, const char* what) {
     if (!holds) {
         state.SkipWithError(what);
@@ -244,7 +250,7 @@ void Build(benchmark::State& state, Fixture fixture) {
         gWorld.reset();
         gWorld = std::make_unique<World>(fixture);
         state.ResumeTiming();
-        gWorld->build();
+        Measured([] { gWorld->build(); });
     }
     Count(state, *gWorld);
 }
@@ -255,7 +261,7 @@ void Refresh(benchmark::State& state, Fixture fixture) {
     bool locked = false;
     for (auto _ : state) {
         locked = !locked;
-        world.host().user().setLocked(layer, locked);
+        Measured([&] { world.host().user().setLocked(layer, locked); });
     }
     world.host().user().setLocked(layer, false);
     Count(state, world);
@@ -268,7 +274,7 @@ void EyeOn(benchmark::State& state, Fixture fixture) {
         state.PauseTiming();
         world.reset();
         state.ResumeTiming();
-        world.clickFirstEye();
+        Measured([&] { world.clickFirstEye(); });
         state.PauseTiming();
         Check(state, world.visibleLayerCount() == 1, "the eye did not show its set alone");
         state.ResumeTiming();
@@ -284,7 +290,7 @@ void EyeOff(benchmark::State& state, Fixture fixture) {
         world.reset();
         world.clickFirstEye();
         state.ResumeTiming();
-        world.clickFirstEye();
+        Measured([&] { world.clickFirstEye(); });
         state.PauseTiming();
         Check(state, world.visibleLayerCount() == 0, "the eye did not hide its set");
         state.ResumeTiming();
@@ -299,7 +305,7 @@ void NewLast(benchmark::State& state, Fixture fixture) {
     world.selectLast();
     world.pressButton(kMgdDeleteButtonItem);
     for (auto _ : state) {
-        world.newSet("Measured", 7);
+        Measured([&] { world.newSet("Measured", 7); });
         state.PauseTiming();
         Check(state, world.setCount() == fixture.sets, "the New did not make the last set");
         world.pressButton(kMgdDeleteButtonItem);
@@ -315,7 +321,7 @@ void Rename(benchmark::State& state, Fixture fixture) {
     bool second = false;
     for (auto _ : state) {
         second = !second;
-        world.rename(second ? "Renamed B" : "Renamed A");
+        Measured([&] { world.rename(second ? "Renamed B" : "Renamed A"); });
         state.PauseTiming();
         Check(state, world.lastSetName() == (second ? u"Renamed B" : u"Renamed A"),
               "the Rename did not rename the set");
@@ -331,7 +337,7 @@ void DeleteOne(benchmark::State& state, Fixture fixture) {
         state.PauseTiming();
         world.selectLast();
         state.ResumeTiming();
-        world.pressButton(kMgdDeleteButtonItem);
+        Measured([&] { world.pressButton(kMgdDeleteButtonItem); });
         state.PauseTiming();
         Check(state, world.setCount() == fixture.sets - 1, "the Delete did not take one set");
         world.newSet("Again", 7);
@@ -349,7 +355,7 @@ void DuplicateFifth(benchmark::State& state, Fixture fixture) {
         state.PauseTiming();
         world.selectFirst(fifth);
         state.ResumeTiming();
-        world.chooseCommand(kMenuSetDuplicate);
+        Measured([&] { world.chooseCommand(kMenuSetDuplicate); });
         state.PauseTiming();
         Check(state, world.setCount() == fixture.sets + fifth, "the Duplicate made too few sets");
         world.pressButton(kMgdDeleteButtonItem);
@@ -367,7 +373,7 @@ void DeleteFifth(benchmark::State& state, Fixture fixture) {
         state.PauseTiming();
         world.selectFirst(fifth);
         state.ResumeTiming();
-        world.pressButton(kMgdDeleteButtonItem);
+        Measured([&] { world.pressButton(kMgdDeleteButtonItem); });
         state.PauseTiming();
         Check(state, world.setCount() == fixture.sets - fifth, "the Delete left too many sets");
         world.duplicateFirst(fifth);
@@ -384,7 +390,7 @@ void SwitchAway(benchmark::State& state, Fixture fixture) {
         state.PauseTiming();
         World& world = WorldOf(fixture);
         state.ResumeTiming();
-        world.host().user().newDocument({"Other"});
+        Measured([&] { world.host().user().newDocument({"Other"}); });
         state.PauseTiming();
         Check(state, world.setCount() == 0, "the switch left sets in the list");
         gWorld.reset();

@@ -69,6 +69,11 @@ void windowMain::buttonInstall_Action(QPushButton* /*button*/) {
     const FolderItem destination =
         filtersFolder(usedFallback ? kApplicationCS51 : kApplicationPrefix + version)
             .child(kBundleName);
+    // A filters "folder" that is a file passes the folder test, but nothing can be made inside it.
+    if (destination.isNothing()) {
+        windowFailure::instance()->showNonModal();
+        return;
+    }
 
     // Success means this press copied the whole tree; a destination left by an earlier install
     // proves nothing about this one.
@@ -91,17 +96,28 @@ bool windowMain::CopyFolder(const FolderItem& source, const FolderItem& destinat
     if (!source.isFolder()) {
         return false;
     }
+    // A folder that cannot be listed fails before anything is made for it: an empty copy of it
+    // would pass for a whole one.
+    source.count();
+    if (source.lastErrorCode() != 0) {
+        return false;
+    }
     // Entries go into the folder made here; when it cannot be made they would land beside it.
     if (!destination.createAsFolder()) {
         return false;
     }
+    const QString into = destination.absolutePath();
     bool copiedAll = true;
     for (qint32 i = 1; i <= source.count(); ++i) {
         const FolderItem entry = source.item(i);
-        const FolderItem target = FolderItem::fromPath(destination.absolutePath() + entry.name());
-        const bool copied = entry.isFolder() ? CopyFolder(entry, target) : entry.copyFileTo(target);
+        const FolderItem target = FolderItem::fromPath(into + entry.name());
+        // A link is copied as a link and never followed: one that points at ".." or outside the
+        // bundle would pull whole trees into the copy.
+        const bool copied = entry.isFolder() && !entry.isLink() ? CopyFolder(entry, target)
+                                                                : entry.copyFileTo(target);
         copiedAll = copiedAll && copied;
         gui::Application::yield();
     }
-    return copiedAll;
+    // The count read before each entry ends the loop early when the folder can no longer be listed.
+    return copiedAll && source.lastErrorCode() == 0;
 }

@@ -1,6 +1,8 @@
-// Installing a bundle of 2000 files in nested folders: the installer's own flow, pressed through
-// its Install button, against `cp -r` of the same tree into the same kind of filters folder on the
-// same disk. Both are timed by the wall clock, since cp works in a process of its own.
+// Installing a bundle: the installer's own flow, pressed through its Install button, against
+// `cp -r` of the same tree into the same kind of filters folder on the same disk, for two trees of
+// 1 KiB files: 2000 files in nested folders, and 5000 files in one flat folder. Both are timed by
+// the wall clock, since cp works in a process of its own. Repetitions are interleaved, and the
+// ratio of the medians is printed at the end.
 
 #include "app.h"
 #include "start_up.h"
@@ -16,14 +18,29 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
-constexpr int kTopFolders = 10;
-constexpr int kSubFolders = 10;
-constexpr int kFilesPerFolder = 20;
 constexpr int kFileSize = 1024;
+
+struct Shape {
+    const char* name;
+    int topFolders;       // 0: every file directly in the bundle folder
+    int subFolders;       // in each top folder
+    int filesPerFolder;   // in each innermost folder
+    const char* lastFile; // relative to the bundle, proves the whole tree arrived
+};
+
+const Shape kNested{"nested bundle, 2000 files in 110 folders", 10, 10, 20,
+                    "Contents/part9/group9/file19.dat"};
+const Shape kFlat{"flat folder, 5000 files", 0, 0, 5000, "file4999.dat"};
 
 const QString kFilters =
     QStringLiteral("Adobe Illustrator CS3/Plug-ins.localized/Illustrator Filters.localized");
@@ -31,22 +48,19 @@ const QString kFilters =
 // A program folder holding the bundle and an Applications folder with CS3 installed.
 class Workspace {
 public:
-    Workspace() {
+    explicit Workspace(const Shape& shape) {
         const QDir root(root_.path());
         root.mkpath(QStringLiteral("program"));
         root.mkpath(QStringLiteral("Applications/") + kFilters);
-        const QByteArray contents(kFileSize, 'm');
-        for (int top = 0; top < kTopFolders; ++top) {
-            for (int sub = 0; sub < kSubFolders; ++sub) {
-                const QString folder =
-                    QStringLiteral("%1/Contents/part%2/group%3").arg(bundle()).arg(top).arg(sub);
-                QDir().mkpath(folder);
-                for (int file = 0; file < kFilesPerFolder; ++file) {
-                    QFile out(QStringLiteral("%1/file%2.dat").arg(folder).arg(file));
-                    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != kFileSize) {
-                        std::abort();
-                    }
-                }
+        if (shape.topFolders == 0) {
+            writeFiles(bundle(), shape.filesPerFolder);
+            return;
+        }
+        for (int top = 0; top < shape.topFolders; ++top) {
+            for (int sub = 0; sub < shape.subFolders; ++sub) {
+                writeFiles(
+                    QStringLiteral("%1/Contents/part%2/group%3").arg(bundle()).arg(top).arg(sub),
+                    shape.filesPerFolder);
             }
         }
     }
@@ -59,30 +73,40 @@ public:
     }
 
 private:
+    static void writeFiles(const QString& folder, int files) {
+        const QByteArray contents(kFileSize, 'm');
+        QDir().mkpath(folder);
+        for (int file = 0; file < files; ++file) {
+            QFile out(QStringLiteral("%1/file%2.dat").arg(folder).arg(file));
+            if (!out.open(QIODevice::WriteOnly) || out.write(contents) != kFileSize) {
+                std::abort();
+            }
+        }
+    }
+
     QTemporaryDir root_;
 };
 
-void InstallFlow(benchmark::State& state) {
-    Workspace workspace;
+void InstallFlow(benchmark::State& state, const Shape& shape) {
+    Workspace workspace(shape);
     gui::FolderItem::setProgramFolder(workspace.program());
     qputenv("APPLICATIONS_DIR", QFile::encodeName(workspace.applications()));
-    openMainWindow();
-    windowMain* mainWindow = windowMain::instance();
-    mainWindow->radioCS3()->click();
+    windowMain* mainWindow = nullptr;
 
     for (auto _ : state) {
         state.PauseTiming();
         QDir(workspace.destination()).removeRecursively();
         gui::Window::destroyAll();
+        openMainWindow();
         mainWindow = windowMain::instance();
         mainWindow->radioCS3()->click();
         state.ResumeTiming();
 
         mainWindow->buttonInstall()->click();
     }
-    const bool succeeded = gui::Window::openWindows().size() == 2 &&
-                           QFileInfo::exists(workspace.destination() +
-                                             QStringLiteral("/Contents/part9/group9/file19.dat"));
+    const bool succeeded =
+        gui::Window::openWindows().size() == 2 &&
+        QFileInfo::exists(workspace.destination() + QLatin1Char('/') + shape.lastFile);
     gui::Window::destroyAll();
     gui::FolderItem::setProgramFolder({});
     if (!succeeded) {
@@ -90,8 +114,8 @@ void InstallFlow(benchmark::State& state) {
     }
 }
 
-void CopyWithCp(benchmark::State& state) {
-    Workspace workspace;
+void CopyWithCp(benchmark::State& state, const Shape& shape) {
+    Workspace workspace(shape);
     for (auto _ : state) {
         state.PauseTiming();
         QDir(workspace.destination()).removeRecursively();
@@ -105,8 +129,48 @@ void CopyWithCp(benchmark::State& state) {
     }
 }
 
-BENCHMARK(InstallFlow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(CopyWithCp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+void configure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(0.5)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK_CAPTURE(InstallFlow, nested, kNested)->Apply(configure);
+BENCHMARK_CAPTURE(CopyWithCp, nested, kNested)->Apply(configure);
+BENCHMARK_CAPTURE(InstallFlow, flat, kFlat)->Apply(configure);
+BENCHMARK_CAPTURE(CopyWithCp, flat, kFlat)->Apply(configure);
+
+// The console report, keeping each benchmark's median wall time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median" || run.repetitions <= 1) {
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const {
+        std::printf("\nInstall against cp -r, medians of the same run, %u cores:\n",
+                    std::thread::hardware_concurrency());
+        for (const auto& [key, shape] : {std::pair{"nested", &kNested}, {"flat", &kFlat}}) {
+            const auto install = medians_.find(std::string("InstallFlow/") + key);
+            const auto cp = medians_.find(std::string("CopyWithCp/") + key);
+            if (install == medians_.end() || cp == medians_.end() || cp->second <= 0) {
+                continue;
+            }
+            std::printf("  %-42s install %7.1f ms   cp -r %7.1f ms   ratio %.2f\n", shape->name,
+                        install->second, cp->second, install->second / cp->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
 
 } // namespace
 
@@ -115,11 +179,18 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     App app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    // Interleaved repetitions spread the machine's changing load over both sides of each ratio.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "gui/folder_item.h"
 
 #include "gui/errors.h"
+#include "gui/file_copy.h"
+#include "gui/folder_listing.h"
 #include "gui/settings.h"
 
 #include <QCoreApplication>
@@ -8,11 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <filesystem>
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <string>
-#include <system_error>
-#include <vector>
 
 namespace gui {
 
@@ -23,26 +24,13 @@ QString& programFolderOverride() {
     return folder;
 }
 
-std::filesystem::path nativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+std::string nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
-// Names only, in byte order of their file-system form: indexes are read anew for every entry of a
-// copy, so a listing must not cost a status call per entry.
-QStringList entryNames(const QString& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(nativePath(folder), error), end;
-         !error && it != end; it.increment(error)) {
-        names.push_back(it->path().filename().string());
-    }
-    std::ranges::sort(names);
-    QStringList entries;
-    entries.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names) {
-        entries.append(QFile::decodeName(QByteArray::fromStdString(name)));
-    }
-    return entries;
+// The folder's child of that name, without asking the file system again.
+QString childPath(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -81,27 +69,70 @@ FolderItem FolderItem::child(const QString& name) const {
     return FolderItem(QDir::cleanPath(path() + QLatin1Char('/') + name));
 }
 
+FolderItem::FolderItem(QString absolutePath, std::shared_ptr<FolderListing> parent,
+                       unsigned char kind)
+    : path_(std::move(absolutePath)), parent_(std::move(parent)), parentSerial_(parent_->serial()),
+      kind_(kind) {}
+
+unsigned char FolderItem::listedKind() const {
+    if (!parent_ || kind_ == DT_UNKNOWN || parent_->refresh() != 0 ||
+        parent_->serial() != parentSerial_) {
+        return DT_UNKNOWN;
+    }
+    return kind_;
+}
+
 bool FolderItem::exists() const {
     return QFileInfo::exists(path());
 }
 
 bool FolderItem::isFolder() const {
-    return QFileInfo(path()).isDir();
+    const QString& full = path();
+    const unsigned char kind = listedKind();
+    if (kind != DT_UNKNOWN && kind != DT_LNK) {
+        return kind == DT_DIR;
+    }
+    return QFileInfo(full).isDir();
+}
+
+bool FolderItem::isLink() const {
+    const QString& full = path();
+    const unsigned char kind = listedKind();
+    if (kind != DT_UNKNOWN) {
+        return kind == DT_LNK;
+    }
+    struct stat status {};
+    return ::lstat(nativePath(full).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+FolderListing& FolderItem::listing() const {
+    if (!listing_) {
+        listing_ = std::make_shared<FolderListing>(nativePath(path()));
+    }
+    return *listing_;
 }
 
 qint32 FolderItem::count() const {
-    return isFolder() ? static_cast<qint32>(entryNames(path()).size()) : 0;
+    FolderListing& folder = listing();
+    folder.refresh();
+    return static_cast<qint32>(folder.entries().size());
 }
 
 FolderItem FolderItem::item(qint32 index) const {
-    if (!isFolder()) {
+    FolderListing& folder = listing();
+    folder.refresh();
+    const std::vector<FolderListing::Entry>& entries = folder.entries();
+    if (index < 1 || static_cast<std::size_t>(index) > entries.size()) {
         return {};
     }
-    const QStringList names = entryNames(path());
-    if (index < 1 || index > names.size()) {
-        return {};
-    }
-    return child(names.at(index - 1));
+    const FolderListing::Entry& entry = entries[static_cast<std::size_t>(index) - 1];
+    return FolderItem(childPath(path(), QFile::decodeName(QByteArray::fromStdString(entry.name))),
+                      listing_, entry.kind);
+}
+
+int FolderItem::lastErrorCode() const {
+    path(); // nothing raises here too, as everywhere
+    return listing_ ? listing_->error() : 0;
 }
 
 QString FolderItem::name() const {
@@ -117,20 +148,17 @@ QString FolderItem::absolutePath() const {
 }
 
 bool FolderItem::createAsFolder() const {
-    std::error_code error;
-    std::filesystem::create_directory(nativePath(path()), error);
-    return isFolder();
+    const std::string folder = nativePath(path());
+    ::mkdir(folder.c_str(), 0777);
+    struct stat status {};
+    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool FolderItem::copyFileTo(const FolderItem& target) const {
-    const std::filesystem::path from = nativePath(path());
-    const std::filesystem::path to = nativePath(target.path());
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(from, error)) {
-        return false;
-    }
-    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
-                                      error);
+    const std::string from = nativePath(path());
+    const std::string to = nativePath(target.path());
+    return (listedKind() == DT_REG ? copyPlainFileIntoPlace(from, to)
+                                   : copyFileIntoPlace(from, to)) == 0;
 }
 
 } // namespace gui

@@ -3,9 +3,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace gui {
+
+class FolderListing;
 
 // A handle on a file-system location: a file or folder that may or may not exist. An operation
 // that cannot form an item gives nothing (a default-made item); any use of nothing raises
@@ -32,15 +36,30 @@ public:
     // The child of that name, which need not exist; nothing when this is not an existing folder.
     FolderItem child(const QString& name) const;
 
+    // Whether a file or folder is there, and whether it is a folder; a symbolic link answers for
+    // what it points to.
     bool exists() const;
     bool isFolder() const;
 
-    // Entries of the folder, read anew on every call; 0 for anything that is not a folder.
+    // Whether this is a symbolic link itself, whatever it points to. This and isFolder(), asked of
+    // an entry got from item(), answer from its folder's listing without asking the file system
+    // again, for as long as that listing is up to date.
+    bool isLink() const;
+
+    // Entries of the folder, up to date on every call: the folder is listed once and listed again
+    // only after it changed, so reading the count before every entry of a copy costs one listing.
+    // 0 for anything that is not a folder, and for a folder that cannot be listed, which
+    // lastErrorCode() then tells.
     qint32 count() const;
 
-    // The entry at the index, counted from 1 in the byte order of the names; nothing when there is
-    // no such entry. Indexes 1 to count() reach every entry once while the folder is unchanged.
+    // The entry at the index, counted from 1 in the byte order of the names, from the same listing
+    // as count(); nothing when there is no such entry. Indexes 1 to count() reach every entry once
+    // while the folder is unchanged.
     FolderItem item(qint32 index) const;
+
+    // 0 when the last count() or item() of this item (or of a copy of it) could list the folder,
+    // else the system's error code of that listing.
+    int lastErrorCode() const;
 
     // The last path component.
     QString name() const;
@@ -48,19 +67,33 @@ public:
     // The full path; a folder's ends in the separator, so that path + name names its child.
     QString absolutePath() const;
 
-    // Makes a folder at this location; its parent must exist. True when a folder is there
-    // afterwards, also when it was there before.
+    // Makes a folder at this location; its parent must exist. True when a folder, and not a link
+    // to one, is there afterwards, also when it was there before, so that nothing is written
+    // through a link that stands at the destination.
     [[nodiscard]] bool createAsFolder() const;
 
-    // Copies this file to the target, which names the copy itself; a file already there is
-    // replaced. True when the copy was made; false for a source that is not a file.
+    // Copies this file to the target, which names the copy itself; a symbolic link is copied as a
+    // link, never followed. The copy is written in the target's folder without a name (or under a
+    // temporary one) and given the target's name only when whole, replacing what stood there in
+    // one step: a copy that fails leaves nothing behind and an earlier file as it was. True when
+    // the copy was made; false for a source that is neither a file nor a link.
     [[nodiscard]] bool copyFileTo(const FolderItem& target) const;
 
 private:
     explicit FolderItem(QString absolutePath) : path_(std::move(absolutePath)) {}
+    FolderItem(QString absolutePath, std::shared_ptr<FolderListing> parent, unsigned char kind);
     const QString& path() const;
+    FolderListing& listing() const;
+    unsigned char listedKind() const;
 
     QString path_;
+    // Shared by copies of the item; made by the first count() or item().
+    mutable std::shared_ptr<FolderListing> listing_;
+    // For an entry got from item(): the listing it came from, which of its listings that was, and
+    // the kind it told.
+    std::shared_ptr<FolderListing> parent_;
+    std::uint64_t parentSerial_ = 0;
+    unsigned char kind_ = 0;
 };
 
 } // namespace gui

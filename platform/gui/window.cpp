@@ -71,6 +71,8 @@ QWidget* makeControl(ControlKind kind, QWidget* window, const QString& text, boo
 } // namespace
 
 void Window::showNonModal() {
+    // A window the user minimised comes back as it was, not as an icon in the dock.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

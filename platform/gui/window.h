@@ -28,7 +28,8 @@ public:
     // MissingObjectError; one of another kind raises TypeMismatchError.
     template <class C> C* control(const char* name) const;
 
-    // Non-modal: brings the window to the front and returns at once.
+    // Non-modal: brings the window to the front, restored if it was minimised, and returns at
+    // once.
     void showNonModal();
 
     bool isOpen() const { return !closed_; }

@@ -9,12 +9,45 @@
 
 #include "gui/application.h"
 #include "gui/errors.h"
+#include "gui/window.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
+#include <array>
+
 #include <gtest/gtest.h>
+
+// A window whose one button fails the way a handler can: with an error that nothing catches.
+class FailingWindow : public gui::Window {
+    Q_OBJECT
+
+public:
+    static FailingWindow* instance();
+    void buttonFail_Action(QPushButton* /*button*/) {
+        throw gui::MissingObjectError("no such folder item");
+    }
+};
+
+FailingWindow* FailingWindow::instance() {
+    static constexpr gui::WindowSettings kWindow{.title = "Failing",
+                                                 .width = 100,
+                                                 .height = 50,
+                                                 .frame = gui::Frame::Secondary,
+                                                 .closeBox = true,
+                                                 .minimiseBox = false,
+                                                 .zoomBox = false,
+                                                 .visible = true};
+    static const std::array<gui::Control<FailingWindow>, 1> kControls{
+        {{{.kind = gui::ControlKind::PushButton,
+           .name = "buttonFail",
+           .geometry = {10, 10, 80, 22},
+           .tabIndex = 0,
+           .text = "Fail"},
+          &FailingWindow::buttonFail_Action}}};
+    return gui::Window::instance<FailingWindow>(kWindow, kControls);
+}
 
 namespace {
 
@@ -50,4 +83,24 @@ TEST(ApplicationRun, ErrorEscapingStartUpIsReportedAndEndsTheRun) {
     EXPECT_EQ(report.messages, QStringList{"Unhandled error: no such folder item"});
 }
 
+// An error that escapes a press handler is reported; the program goes on and quits as usual.
+TEST(ApplicationRun, ErrorEscapingAHandlerIsReportedAndTheRunGoesOn) {
+    CriticalMessages report;
+    QObject guard;
+
+    const int status = application()->run([&] {
+        openMainWindow();
+        QTimer::singleShot(0, &guard, [] {
+            FailingWindow::instance()->control<QPushButton>("buttonFail")->click();
+            windowMain::instance()->buttonCancel()->click();
+            windowCancel::instance()->buttonYes()->click();
+        });
+    });
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(report.messages, QStringList{"Unhandled error: no such folder item"});
+}
+
 } // namespace
+
+#include "application_test.moc"

@@ -1,16 +1,24 @@
 // Folder items over the file system, as the install flow relies on them.
 
 #include "install_folders.h"
+#include "unprivileged_user.h"
 
 #include "gui/errors.h"
+#include "gui/file_copy.h"
 #include "gui/folder_item.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
+#include <cerrno>
 #include <functional>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +83,134 @@ TEST_F(FolderItems, EntriesAreCountedFromOneInNameOrder) {
     EXPECT_EQ(bundle.count(), 4);
 }
 
+// What count() and item() give, as "name" for an entry and "name/" for a folder.
+QStringList listed(const FolderItem& folder) {
+    QStringList entries;
+    for (qint32 i = 1; i <= folder.count(); ++i) {
+        const FolderItem entry = folder.item(i);
+        entries.append(entry.name() + (entry.isFolder() ? "/" : ""));
+    }
+    return entries;
+}
+
+struct ChangeRow {
+    const char* name;
+    std::function<void(const QString& bundle)> change;
+    QStringList after;
+};
+
+void PrintTo(const ChangeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ListingOfAFolder : public FolderItems, public ::testing::WithParamInterface<ChangeRow> {};
+
+// One item keeps its listing between calls; whatever changes in the folder shows at the next call.
+TEST_P(ListingOfAFolder, FollowsEveryChange) {
+    const FolderItem bundle = FolderItem::fromPath("Marigold.aip");
+    ASSERT_EQ(listed(bundle), (QStringList{".hidden", "a", "b/"}));
+    const FolderItem heldEntry = bundle.item(2);
+
+    GetParam().change(folders.bundle());
+
+    EXPECT_EQ(listed(bundle), GetParam().after);
+    EXPECT_EQ(bundle.lastErrorCode(), 0);
+    EXPECT_EQ(heldEntry.isFolder(), QFileInfo(folders.bundle() + "/a").isDir())
+        << "an entry held from before answers for what is there now";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfChange, ListingOfAFolder,
+    ::testing::Values(
+        ChangeRow{"EntryAdded",
+                  [](const QString& bundle) { InstallFolders::writeTree(bundle, {"c"}); },
+                  {".hidden", "a", "b/", "c"}},
+        ChangeRow{"EntryRemoved",
+                  [](const QString& bundle) { ASSERT_TRUE(QFile::remove(bundle + "/.hidden")); },
+                  {"a", "b/"}},
+        ChangeRow{"EntryRenamed",
+                  [](const QString& bundle) {
+                      ASSERT_TRUE(QFile::rename(bundle + "/.hidden", bundle + "/z"));
+                  },
+                  {"a", "b/", "z"}},
+        ChangeRow{"FileReplacedByAFolder",
+                  [](const QString& bundle) {
+                      ASSERT_TRUE(QFile::remove(bundle + "/a"));
+                      InstallFolders::writeTree(bundle, {"a/"});
+                  },
+                  {".hidden", "a/", "b/"}},
+        ChangeRow{"FolderReplacedAtItsPath",
+                  [](const QString& bundle) {
+                      ASSERT_TRUE(QDir().rename(bundle, bundle + ".old"));
+                      InstallFolders::writeTree(bundle, {"new"});
+                  },
+                  {"new"}},
+        ChangeRow{"FolderRemoved",
+                  [](const QString& bundle) { ASSERT_TRUE(QDir(bundle).removeRecursively()); },
+                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that cannot be read counts no entries and says why; it counts them again once it can.
+TEST_F(FolderItems, FolderThatCannotBeListedTellsItsError) {
+    const FolderItem bundle = FolderItem::fromPath("Marigold.aip");
+    {
+        Unreadable unreadable(folders.bundle());
+        UnprivilegedUser user(folders.root());
+
+        EXPECT_EQ(bundle.count(), 0);
+        EXPECT_EQ(bundle.lastErrorCode(), EACCES);
+        EXPECT_TRUE(bundle.item(1).isNothing());
+        EXPECT_EQ(bundle.lastErrorCode(), EACCES);
+    }
+    EXPECT_EQ(bundle.count(), 3);
+    EXPECT_EQ(bundle.lastErrorCode(), 0);
+}
+
+struct KindRow {
+    const char* name;
+    bool isLink;
+    bool isFolder;
+    bool exists;
+};
+
+void PrintTo(const KindRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KindOfEntry : public FolderItems, public ::testing::WithParamInterface<KindRow> {
+protected:
+    KindOfEntry() {
+        InstallFolders::writeTree(
+            folders.bundle(), {"toFolder -> b", "toFile -> a", "dangling -> nowhere", "loop -> ."});
+    }
+};
+
+// The same answers whether the item was formed by its path or got from its folder's listing.
+TEST_P(KindOfEntry, IsTheSameByPathAndFromTheListing) {
+    const KindRow& row = GetParam();
+    const FolderItem bundle = FolderItem::fromPath("Marigold.aip");
+    FolderItem listedEntry;
+    for (qint32 i = 1; i <= bundle.count(); ++i) {
+        if (bundle.item(i).name() == QLatin1String(row.name)) {
+            listedEntry = bundle.item(i);
+        }
+    }
+    ASSERT_FALSE(listedEntry.isNothing());
+
+    for (const FolderItem& entry : {bundle.child(row.name), listedEntry}) {
+        EXPECT_EQ(entry.isLink(), row.isLink);
+        EXPECT_EQ(entry.isFolder(), row.isFolder);
+        EXPECT_EQ(entry.exists(), row.exists);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, KindOfEntry,
+    ::testing::Values(KindRow{"a", false, false, true}, KindRow{"b", false, true, true},
+                      KindRow{"toFolder", true, true, true}, KindRow{"toFile", true, false, true},
+                      KindRow{"dangling", true, false, false}, KindRow{"loop", true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FolderItems, NoChildBelowWhatIsNotAFolder) {
     EXPECT_FALSE(FolderItem::fromPath("absent").exists());
     EXPECT_TRUE(FolderItem::fromPath("absent").child("x").isNothing());
@@ -103,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         NothingUse{"Child", [](const FolderItem& item) { (void)item.child("x"); }},
         NothingUse{"Exists", [](const FolderItem& item) { (void)item.exists(); }},
         NothingUse{"IsFolder", [](const FolderItem& item) { (void)item.isFolder(); }},
+        NothingUse{"IsLink", [](const FolderItem& item) { (void)item.isLink(); }},
+        NothingUse{"LastErrorCode", [](const FolderItem& item) { (void)item.lastErrorCode(); }},
         NothingUse{"Count", [](const FolderItem& item) { (void)item.count(); }},
         NothingUse{"Item", [](const FolderItem& item) { (void)item.item(1); }},
         NothingUse{"Name", [](const FolderItem& item) { (void)item.name(); }},
@@ -136,6 +274,50 @@ TEST_F(FolderItems, CopyFileReplacesAndAnswersWhetherItCopied) {
               QStringList{"copy=file"});
     EXPECT_FALSE(file.copyFileTo(program.child("Marigold.aip")));
     EXPECT_FALSE(FolderItem::fromPath("Marigold.aip").copyFileTo(program.child("other")));
+}
+
+// A link is copied as a link with the same target text, whatever it points to, and replaces what
+// stands at the target; a plain file keeps its permissions, so that a program stays runnable.
+TEST_F(FolderItems, CopyFileCopiesLinksAsLinksAndKeepsPermissions) {
+    InstallFolders::writeTree(folders.programFolder(),
+                              {"links/toFolder -> ../Marigold.aip", "links/dangling -> nowhere"});
+    const FolderItem program = FolderItem::fromPath(folders.programFolder());
+    const FolderItem links = FolderItem::fromPath("links");
+    InstallFolders::writeTree(folders.programFolder(), {"copies/dangling"});
+
+    EXPECT_TRUE(links.child("toFolder").copyFileTo(program.child("copies").child("toFolder")));
+    EXPECT_TRUE(links.item(1).copyFileTo(program.child("copies").child("dangling")));
+    EXPECT_EQ(InstallFolders::readTree(folders.programFolder() + "/copies"),
+              (QStringList{"dangling -> nowhere", "toFolder -> ../Marigold.aip"}));
+
+    const QByteArray file = QFile::encodeName(folders.programFolder() + "/file");
+    const QByteArray copy = QFile::encodeName(folders.programFolder() + "/runnable");
+    ASSERT_EQ(::chmod(file.constData(), 0750), 0);
+    EXPECT_TRUE(FolderItem::fromPath("file").copyFileTo(program.child("runnable")));
+    struct stat status {};
+    ASSERT_EQ(::stat(copy.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0750U);
+}
+
+// What the kernel cannot send from one file to the other, such as a pipe's contents, is read and
+// written instead.
+TEST(ContentsCopy, ReadsWhatCannotBeSent) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ASSERT_EQ(::write(pipeEnds[1], "piped bytes", 11), 11);
+    ::close(pipeEnds[1]);
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath("out"));
+    const int out = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(out, 0);
+
+    EXPECT_EQ(gui::copyContentsWithSystem(pipeEnds[0], out, 64), 0);
+
+    ::close(out);
+    ::close(pipeEnds[0]);
+    QFile copied(folder.filePath("out"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("piped bytes"));
 }
 
 } // namespace

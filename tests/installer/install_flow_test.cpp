@@ -3,16 +3,25 @@
 
 #include "installer_test.h"
 
+#include "critical_messages.h"
+#include "unprivileged_user.h"
+
+#include "window_cancel.h"
 #include "window_failure.h"
 #include "windows_success.h"
+
+#include "gui/file_copy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 
+#include <cerrno>
+#include <climits>
+#include <optional>
 #include <vector>
 
-#include "critical_messages.h"
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +65,8 @@ TEST_P(InstallOutcome, OpensItsWindowAndCopiesOnlyWhereItShould) {
     InstallFolders::writeTree(folders.applications(), row.extraEntries);
     const QStringList before = InstallFolders::readTree(folders.applications());
 
+    CriticalMessages report;
+
     if (QString::fromUtf8(row.radio) != QLatin1String("none")) {
         mainWindow->findChild<QRadioButton*>(QString::fromUtf8(row.radio))->click();
     }
@@ -64,6 +75,7 @@ TEST_P(InstallOutcome, OpensItsWindowAndCopiesOnlyWhereItShould) {
     QStringList windows{QString::fromUtf8(row.outcome), "windowMain"};
     windows.sort();
     EXPECT_EQ(openWindowNames(), windows);
+    EXPECT_EQ(report.messages, QStringList{}) << "every road ends in a window of its own";
     QStringList expected = before;
     if (!row.copiedInto.isEmpty()) {
         const QString bundle = InstallFolders::filtersOf(row.copiedInto) + "/Marigold.aip/";
@@ -87,6 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "radioCS4",
                 Source::Folder,
                 {kCS5},
+                {},
+                "windowFolderNotFound",
+                {}},
+        // The CS5.1 fallback belongs to CS5 alone.
+        FlowRow{"CS4ChosenOnlyCS51Installed",
+                "radioCS4",
+                Source::Folder,
+                {kCS51},
                 {},
                 "windowFolderNotFound",
                 {}},
@@ -127,6 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "windowsSuccess",
                 kCS5},
+        // It passes the folder test, but nothing can be made inside it.
+        FlowRow{"FiltersFolderIsAFile",
+                "radioCS3",
+                Source::Folder,
+                {},
+                {"Adobe Illustrator CS3/Plug-ins.localized/Illustrator Filters.localized"},
+                "windowFailure",
+                {}},
         FlowRow{"SourceIsAFile", "radioCS4", Source::File, {kCS4}, {}, "windowFailure", {}},
         FlowRow{"SourceIsAFileOverAnEarlierCopy",
                 "radioCS4",
@@ -137,10 +165,49 @@ INSTANTIATE_TEST_SUITE_P(
                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Makes the copy of the one file whose path ends in `name` write half of its bytes and then fail
+// with `error`, as a full disk or a failing drive would; every other file is copied as usual.
+class FailingContents {
+public:
+    FailingContents(const QString& name, int error) {
+        name_ = QFile::encodeName(name);
+        error_ = error;
+        previous_ = gui::setContentsCopy(&copy);
+    }
+    ~FailingContents() { gui::setContentsCopy(previous_); }
+    FailingContents(const FailingContents&) = delete;
+    FailingContents& operator=(const FailingContents&) = delete;
+
+private:
+    static int copy(int from, int to, std::uint64_t size) {
+        char path[PATH_MAX];
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(from);
+        const ssize_t length = ::readlink(self.constData(), path, sizeof path);
+        if (length > 0 && QByteArray(path, length).endsWith("/" + name_)) {
+            gui::copyContentsWithSystem(from, to, size / 2);
+            return error_;
+        }
+        return gui::copyContentsWithSystem(from, to, size);
+    }
+
+    static inline QByteArray name_;
+    static inline int error_ = 0;
+    gui::ContentsCopy previous_;
+};
+
+enum class Fault {
+    None,
+    Unreadable,  // the entry at the fault path has no permissions, and the press runs unprivileged
+    FailingCopy, // the copy of the file at the fault path fails with the error
+};
+
 struct FailedCopyRow {
     const char* name;
     QStringList standing; // entries in the filters folder before the install
     QStringList after;    // every entry of the filters folder after it
+    Fault fault = Fault::None;
+    QString faultPath = {}; // in the bundle; empty for the bundle folder itself
+    int error = 0;
 };
 
 void PrintTo(const FailedCopyRow& row, std::ostream* out) {
@@ -149,19 +216,37 @@ void PrintTo(const FailedCopyRow& row, std::ostream* out) {
 
 class FailedCopy : public InstallerTest, public ::testing::WithParamInterface<FailedCopyRow> {};
 
-// A folder that cannot be made or a file that cannot be copied fails the install, although the
-// bundle folder may be there afterwards; everything else of the tree is still copied.
-TEST_P(FailedCopy, ReportsFailure) {
+// Whatever goes wrong in the copy fails the install, shown in the Failure window, although the
+// bundle folder may be there afterwards; everything else of the tree is still copied, and nothing
+// is left of what failed: no empty folder, no cut file, no temporary file, and a file of an
+// earlier copy stays as it was.
+TEST_P(FailedCopy, ReportsFailureAndLeavesNothingOfWhatFailed) {
+    const FailedCopyRow& row = GetParam();
     InstallFolders::writeTree(folders.bundle(), kBundle);
     folders.installIllustrator(kCS4);
     const QString filters = folders.applications() + "/" + InstallFolders::filtersOf(kCS4);
-    InstallFolders::writeTree(filters, GetParam().standing);
+    InstallFolders::writeTree(filters, row.standing);
+    const QString faultPath =
+        row.faultPath.isEmpty() ? folders.bundle() : folders.bundle() + "/" + row.faultPath;
+    CriticalMessages report;
 
     mainWindow->radioCS4()->click();
-    mainWindow->buttonInstall()->click();
+    {
+        std::optional<Unreadable> unreadable;
+        std::optional<UnprivilegedUser> user;
+        std::optional<FailingContents> failing;
+        if (row.fault == Fault::Unreadable) {
+            unreadable.emplace(faultPath);
+            user.emplace(folders.root());
+        } else if (row.fault == Fault::FailingCopy) {
+            failing.emplace(row.faultPath, row.error);
+        }
+        mainWindow->buttonInstall()->click();
+    }
 
     EXPECT_EQ(openWindowNames(), (QStringList{"windowFailure", "windowMain"}));
-    EXPECT_EQ(InstallFolders::readTree(filters), GetParam().after);
+    EXPECT_EQ(report.messages, QStringList{});
+    EXPECT_EQ(InstallFolders::readTree(filters), row.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +269,71 @@ INSTANTIATE_TEST_SUITE_P(
              "Marigold.aip/Contents/MacOS/",
              "Marigold.aip/Contents/MacOS/Marigold=Contents/MacOS/Marigold",
              "Marigold.aip/Contents/Resources/",
-             "Marigold.aip/Contents/Resources/marigold.json=Contents/Resources/marigold.json"}}),
+             "Marigold.aip/Contents/Resources/marigold.json=Contents/Resources/marigold.json"}},
+        // Nothing is written through a link that stands where a folder goes.
+        FailedCopyRow{"LinkWhereAFolderGoes",
+                      {"elsewhere/", "Marigold.aip/Contents -> ../elsewhere"},
+                      {"Marigold.aip/", "Marigold.aip/Contents -> ../elsewhere", "elsewhere/"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    UnreadableBundle, FailedCopy,
+    ::testing::Values(
+        FailedCopyRow{"BundleFolder", {}, {}, Fault::Unreadable},
+        FailedCopyRow{
+            "SubFolder",
+            {},
+            {"Marigold.aip/", "Marigold.aip/Contents/",
+             "Marigold.aip/Contents/Info.plist=Contents/Info.plist",
+             "Marigold.aip/Contents/Resources/",
+             "Marigold.aip/Contents/Resources/marigold.json=Contents/Resources/marigold.json"},
+            Fault::Unreadable,
+            "Contents/MacOS"},
+        FailedCopyRow{
+            "File",
+            {},
+            {"Marigold.aip/", "Marigold.aip/Contents/", "Marigold.aip/Contents/MacOS/",
+             "Marigold.aip/Contents/MacOS/Marigold=Contents/MacOS/Marigold",
+             "Marigold.aip/Contents/Resources/",
+             "Marigold.aip/Contents/Resources/marigold.json=Contents/Resources/marigold.json"},
+            Fault::Unreadable,
+            "Contents/Info.plist"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    FileCutShort, FailedCopy,
+    ::testing::Values(
+        FailedCopyRow{
+            "DiskFull",
+            {},
+            {"Marigold.aip/", "Marigold.aip/Contents/",
+             "Marigold.aip/Contents/Info.plist=Contents/Info.plist", "Marigold.aip/Contents/MacOS/",
+             "Marigold.aip/Contents/Resources/",
+             "Marigold.aip/Contents/Resources/marigold.json=Contents/Resources/marigold.json"},
+            Fault::FailingCopy,
+            "Contents/MacOS/Marigold",
+            ENOSPC},
+        FailedCopyRow{"ReadError",
+                      {},
+                      {"Marigold.aip/", "Marigold.aip/Contents/",
+                       "Marigold.aip/Contents/Info.plist=Contents/Info.plist",
+                       "Marigold.aip/Contents/MacOS/",
+                       "Marigold.aip/Contents/MacOS/Marigold=Contents/MacOS/Marigold",
+                       "Marigold.aip/Contents/Resources/"},
+                      Fault::FailingCopy,
+                      "Contents/Resources/marigold.json",
+                      EIO},
+        FailedCopyRow{
+            "DiskFullOverAnEarlierCopy",
+            {"Marigold.aip/Contents/MacOS/Marigold"},
+            {"Marigold.aip/", "Marigold.aip/Contents/",
+             "Marigold.aip/Contents/Info.plist=Contents/Info.plist", "Marigold.aip/Contents/MacOS/",
+             "Marigold.aip/Contents/MacOS/Marigold=Marigold.aip/Contents/MacOS/Marigold",
+             "Marigold.aip/Contents/Resources/",
+             "Marigold.aip/Contents/Resources/marigold.json=Contents/Resources/marigold.json"},
+            Fault::FailingCopy,
+            "Contents/MacOS/Marigold",
+            ENOSPC}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class InstallCopy : public InstallerTest {
@@ -258,6 +407,30 @@ TEST_F(InstallCopy, EntryAddedDuringTheCopyIsCopiedToo) {
     EXPECT_EQ(InstallFolders::readTree(destination()), (QStringList{"a=a", "b=b", "z=z"}));
 }
 
+// A folder that can no longer be listed when its count is read again fails the install.
+TEST_F(InstallCopy, FolderThatBecomesUnreadableDuringTheCopyFails) {
+    InstallFolders::writeTree(folders.bundle(), {"a", "b"});
+    folders.installIllustrator(kCS3);
+
+    std::optional<Unreadable> unreadable;
+    QTimer firstYield;
+    firstYield.setSingleShot(true);
+    firstYield.setInterval(0);
+    QObject::connect(&firstYield, &QTimer::timeout, [&] {
+        InstallFolders::writeTree(folders.bundle(), {"z"});
+        unreadable.emplace(folders.bundle());
+    });
+    firstYield.start();
+    {
+        UnprivilegedUser user(folders.root());
+        install();
+    }
+    unreadable.reset();
+
+    EXPECT_EQ(openWindowNames(), (QStringList{"windowFailure", "windowMain"}));
+    EXPECT_EQ(InstallFolders::readTree(destination()), QStringList{"a=a"});
+}
+
 TEST_F(InstallCopy, InstallingAgainCopiesOverTheEarlierCopy) {
     InstallFolders::writeTree(folders.bundle(), {"kept", "changed", "dropped", "folder/inner"});
     folders.installIllustrator(kCS3);
@@ -279,25 +452,60 @@ TEST_F(InstallCopy, InstallingAgainCopiesOverTheEarlierCopy) {
                            "folder/inner=folder/inner", "kept=kept"}));
 }
 
-// A filters "folder" that is a file passes the folder test, but nothing can be formed inside it:
-// the error escapes the handler to the report, no window opens, and the installer goes on.
-TEST_F(InstallCopy, ErrorThatEscapesIsReportedAndTheInstallerGoesOn) {
-    InstallFolders::writeTree(folders.bundle(), kBundle);
-    InstallFolders::writeTree(
-        folders.applications(),
-        {"Adobe Illustrator CS3/Plug-ins.localized/Illustrator Filters.localized"});
-    CriticalMessages report;
+// A link is copied as the link it is: one to the bundle's own parent, one out of the bundle and one
+// to nowhere would otherwise copy endless or foreign trees, or fail. Installing again replaces
+// them.
+TEST_F(InstallCopy, LinksAreCopiedAsLinksNeverFollowed) {
+    const QString outside = folders.root() + "/outside";
+    InstallFolders::writeTree(outside, {"secret"});
+    InstallFolders::writeTree(folders.bundle(),
+                              {"Contents/loop -> ..", "Contents/Versions/A/library",
+                               "Contents/Versions/Current -> A", "Contents/outside -> " + outside,
+                               "Contents/dangling -> nowhere",
+                               "Contents/library -> Versions/Current/library"});
+    folders.installIllustrator(kCS3);
 
     install();
+    EXPECT_EQ(openWindowNames(), (QStringList{"windowMain", "windowsSuccess"}));
+    EXPECT_EQ(InstallFolders::readTree(destination()), InstallFolders::readTree(folders.bundle()));
 
-    EXPECT_EQ(openWindowNames(), QStringList{"windowMain"});
-    ASSERT_EQ(report.messages.size(), 1);
-    EXPECT_TRUE(report.messages.front().startsWith("Unhandled error: "));
-
-    QFile(folders.applications() + "/" + InstallFolders::filtersOf(kCS3)).remove();
-    folders.installIllustrator(kCS3);
     mainWindow->buttonInstall()->click();
     EXPECT_EQ(openWindowNames(), (QStringList{"windowMain", "windowsSuccess"}));
+    EXPECT_EQ(InstallFolders::readTree(destination()), InstallFolders::readTree(folders.bundle()));
+}
+
+// The copy lets the event loop run once per entry; Yes pressed there ends the installer at once,
+// without waiting for the copy to finish and without an outcome window.
+TEST_F(InstallCopy, YesDuringTheCopyEndsTheInstallerThere) {
+    QStringList files;
+    for (int file = 0; file < 50; ++file) {
+        files.append(QStringLiteral("file%1").arg(file, 2, 10, QLatin1Char('0')));
+    }
+    InstallFolders::writeTree(folders.bundle(), files);
+    folders.installIllustrator(kCS3);
+    mainWindow->radioCS3()->click();
+
+    // A person who presses Cancel, then Yes, as soon as the copy has begun.
+    QTimer everyYield;
+    everyYield.setInterval(0);
+    QObject::connect(&everyYield, &QTimer::timeout, [this] {
+        if (!QFileInfo::exists(destination())) {
+            return;
+        }
+        if (openWindowNames().contains(QStringLiteral("windowCancel"))) {
+            windowCancel::instance()->buttonYes()->click();
+        } else {
+            mainWindow->buttonCancel()->click();
+        }
+    });
+    everyYield.start();
+    const int status = pressInEventLoop(mainWindow->buttonInstall());
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(openWindowNames(), (QStringList{"windowCancel", "windowMain"}));
+    const QStringList copied = InstallFolders::readTree(destination());
+    EXPECT_FALSE(copied.isEmpty());
+    EXPECT_LT(copied.size(), 5) << "the copy went on after Yes";
 }
 
 } // namespace

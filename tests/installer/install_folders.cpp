@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const kApplicationsSetting = "APPLICATIONS_DIR";
@@ -29,6 +31,10 @@ InstallFolders::~InstallFolders() {
     } else {
         qputenv(kApplicationsSetting, previousApplications_);
     }
+}
+
+QString InstallFolders::root() const {
+    return root_.path();
 }
 
 QString InstallFolders::programFolder() const {
@@ -54,6 +60,15 @@ void InstallFolders::installIllustrator(const QString& applicationName) const {
 void InstallFolders::writeTree(const QString& root, const QStringList& entries) {
     for (const QString& entry : entries) {
         const QString path = root + QLatin1Char('/') + entry;
+        if (const qsizetype arrow = entry.indexOf(QLatin1String(" -> ")); arrow >= 0) {
+            const QString link = root + QLatin1Char('/') + entry.left(arrow);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(link).path())) << link.toStdString();
+            ASSERT_EQ(::symlink(QFile::encodeName(entry.mid(arrow + 4)).constData(),
+                                QFile::encodeName(link).constData()),
+                      0)
+                << link.toStdString();
+            continue;
+        }
         if (entry.endsWith(QLatin1Char('/'))) {
             ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString();
             continue;
@@ -73,6 +88,15 @@ QStringList InstallFolders::readTree(const QString& root) {
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = base.relativeFilePath(path);
+        if (it.fileInfo().isSymLink()) {
+            char target[4096];
+            const ssize_t length =
+                ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+            EXPECT_GE(length, 0) << path.toStdString();
+            entries.append(relative + QStringLiteral(" -> ") +
+                           QFile::decodeName(QByteArray(target, length < 0 ? 0 : length)));
+            continue;
+        }
         if (it.fileInfo().isDir()) {
             entries.append(relative + QLatin1Char('/'));
             continue;

@@ -17,6 +17,8 @@ public:
     InstallFolders(const InstallFolders&) = delete;
     InstallFolders& operator=(const InstallFolders&) = delete;
 
+    // The folder that holds the program and Applications folders.
+    QString root() const;
     QString programFolder() const;
     QString applications() const;
     QString bundle() const;
@@ -27,11 +29,13 @@ public:
     // Makes the application folder with its plug-ins and filters folders.
     void installIllustrator(const QString& applicationName) const;
 
-    // Makes the entries under the root: a path ending in "/" is a folder, any other a file whose
-    // contents are its own path. Missing parent folders are made too.
+    // Makes the entries under the root: a path ending in "/" is a folder, "path -> target" a
+    // symbolic link with that target text, any other a file whose contents are its own path.
+    // Missing parent folders are made too.
     static void writeTree(const QString& root, const QStringList& entries);
 
-    // Every entry under the root, folders ending in "/" and files as "path=contents", sorted.
+    // Every entry under the root, folders ending in "/", links as "path -> target" (not followed)
+    // and files as "path=contents", sorted.
     static QStringList readTree(const QString& root);
 
 private:

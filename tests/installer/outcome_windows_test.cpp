@@ -39,6 +39,24 @@ TEST_F(OutcomeWindows, InstallTwiceWithNoVersionKeepsOneWindow) {
     EXPECT_EQ(openWindowNames(), (QStringList{"windowMain", "windowNoVersion"}));
 }
 
+// Shown again, a window the user minimised comes back restored and in front.
+TEST_F(OutcomeWindows, MinimisedWindowComesBackRestoredAndRaised) {
+    mainWindow->buttonInstall()->click();
+    windowNoVersion* first = openWindow<windowNoVersion>();
+    first->showMinimized();
+    mainWindow->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first->isMinimized());
+
+    mainWindow->buttonInstall()->click();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(openWindow<windowNoVersion>(), first);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), first);
+}
+
 struct ClosingRow {
     const char* name;
     bool byCloseBox;

@@ -14,12 +14,22 @@ namespace {
 const QStringList kBundle{"Marigold.aip/Contents/MacOS/Marigold",
                           "Marigold.aip/Contents/Resources/"};
 
+// A bundle big enough that a press during its copy lands before the copy is over.
+QStringList largeBundle() {
+    QStringList bundle = kBundle;
+    for (int file = 0; file < 300; ++file) {
+        bundle.append(QStringLiteral("Marigold.aip/Contents/Resources/part%1").arg(file));
+    }
+    return bundle;
+}
+
 struct ProgramRoad {
     const char* name;
     QStringList besideProgram;
     QStringList installed;
     const char* presses;
     QString copiedInto;
+    bool copyCut = false; // the copy stopped part-way
 };
 
 void PrintTo(const ProgramRoad& row, std::ostream* out) {
@@ -58,7 +68,11 @@ TEST_P(InstallerProgram, QuitsWithStatusZero) {
     const QString filters = QStringLiteral("/Plug-ins.localized/Illustrator Filters.localized");
     for (const QString& application : road.installed) {
         const QString copy = folders.applications() + "/" + application + filters + "/Marigold.aip";
-        if (application == road.copiedInto) {
+        if (application == road.copiedInto && road.copyCut) {
+            const QStringList copied = InstallFolders::readTree(copy);
+            EXPECT_FALSE(copied.isEmpty());
+            EXPECT_LT(copied.size(), InstallFolders::readTree(folders.bundle()).size() / 2);
+        } else if (application == road.copiedInto) {
             EXPECT_EQ(InstallFolders::readTree(copy), InstallFolders::readTree(folders.bundle()));
         } else {
             EXPECT_FALSE(QFileInfo::exists(copy)) << copy.toStdString();
@@ -84,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Adobe Illustrator CS4"},
                                   "radioCS4+buttonInstall+buttonCancel+buttonYes",
                                   "Adobe Illustrator CS4"},
+                      // Yes during the copy ends the program without waiting for the copy.
+                      ProgramRoad{"YesDuringTheCopy",
+                                  largeBundle(),
+                                  {"Adobe Illustrator CS4"},
+                                  "radioCS4+buttonInstall>buttonCancel>buttonYes",
+                                  "Adobe Illustrator CS4",
+                                  true},
                       ProgramRoad{"FailureThenFinish",
                                   {"Marigold.aip"},
                                   {"Adobe Illustrator CS4"},

@@ -5,6 +5,7 @@
 #include "host/Alerts.h"
 #include "macos/LaunchServices.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -30,7 +31,17 @@ SPPluginRef MarigoldFixture::registerMarigold(const std::filesystem::path& bundl
 // The host frees every block when it ends, so a block the plug-in leaked would go unseen:
 // after shut-down and unload every block the plug-in took must be back.
 void MarigoldFixture::TearDown() {
-    if (!hasHost() || mPlugin == nullptr) {
+    if (!hasHost()) {
+        return;
+    }
+    // A dialog or a prompt of the host that the test did not answer is a fault of the run.
+    for (const std::string& error : host().dialogs().runErrors()) {
+        ADD_FAILURE() << "a dialog ran that the test did not answer as it ran: " << error;
+    }
+    for (const std::string& prompt : host().user().unansweredPrompts()) {
+        ADD_FAILURE() << "a prompt of the host went unanswered: " << prompt;
+    }
+    if (mPlugin == nullptr) {
         return;
     }
     if (host().running()) {

@@ -72,6 +72,8 @@ class MarigoldFixture : public fixtures::HostFixture {
 protected:
     // Shuts the plug-in down and unloads it (the host's own shut-down when the host runs, else
     // message by message), then checks that every block of the host's memory it took is back.
+    // A dialog run or a host prompt that found no answer fails the test; a test that makes one
+    // on purpose clears it.
     void TearDown() override;
 
     // Registers the plug-in linked into the test and starts the application.

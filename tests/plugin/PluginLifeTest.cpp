@@ -204,6 +204,9 @@ TEST_P(BrokenPanelTest, ApplicationStartAnswersAnError) {
     EXPECT_EQ(panel() != nullptr, GetParam().windowMade);
     EXPECT_EQ(host().shutdown(), 0);
     EXPECT_EQ(host().liveBlocks(), 0u);
+    // A window whose set-up failed is recorded by the host as a fault of the run; here it is
+    // the case under test.
+    host().dialogs().clearRunErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(

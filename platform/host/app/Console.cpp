@@ -125,9 +125,13 @@ Console::Console(host::Host& host, std::ostream& out, std::ostream& err)
 
 bool Console::start() {
     const int32_t result = mHost.startup();
-    reportNews();
+    const bool troubled = reportNews();
     if (result != 0) {
         mErr << "hostsim: a plug-in's start-up answered " << result << "\n";
+        return false;
+    }
+    if (troubled) {
+        mErr << "hostsim: the start-up went wrong\n";
         return false;
     }
     return true;
@@ -135,9 +139,13 @@ bool Console::start() {
 
 bool Console::stop() {
     const int32_t result = mHost.shutdown();
-    reportNews();
+    const bool troubled = reportNews();
     if (result != 0) {
         mErr << "hostsim: a plug-in's shut-down answered " << result << "\n";
+        return false;
+    }
+    if (troubled) {
+        mErr << "hostsim: the shut-down went wrong\n";
         return false;
     }
     return true;
@@ -163,9 +171,24 @@ void Console::answerModalsFrom(std::istream& in) {
                 return std::nullopt;
             }
         });
+    mHost.user().setPromptAnswerSource(
+        [this, &in](std::string_view kind,
+                    std::string_view prompt) -> std::optional<host::PromptAnswer> {
+            mOut << "The host shows the " << kind << " \"" << prompt
+                 << "\". Answer with a path, or cancel: " << std::flush;
+            std::string line;
+            if (!std::getline(in, line) || line.empty()) {
+                return std::nullopt;
+            }
+            if (line == "cancel") {
+                return host::PromptAnswer{kCanceledErr, {}};
+            }
+            return host::PromptAnswer{kNoErr, line};
+        });
 }
 
-void Console::reportNews() {
+bool Console::reportNews() {
+    bool troubled = false;
     const auto& alerts = mHost.alerts().all();
     for (; mAlertsSeen < alerts.size(); ++mAlertsSeen) {
         const auto& alert = alerts[mAlertsSeen];
@@ -182,16 +205,20 @@ void Console::reportNews() {
         const auto& errors = mHost.dialogs().runErrors();
         for (; mRunErrorsSeen < errors.size(); ++mRunErrorsSeen) {
             mErr << "hostsim: " << errors[mRunErrorsSeen] << "\n";
+            troubled = true;
         }
     }
     const auto& prompts = mHost.user().unansweredPrompts();
     for (; mPromptsSeen < prompts.size(); ++mPromptsSeen) {
         mErr << "hostsim: " << prompts[mPromptsSeen] << "\n";
+        troubled = true;
     }
     const auto& misuse = mHost.misuse().entries();
     for (; mMisuseSeen < misuse.size(); ++mMisuseSeen) {
         mErr << "hostsim: host interface misuse: " << misuse[mMisuseSeen] << "\n";
+        troubled = true;
     }
+    return troubled;
 }
 
 void Console::buildCommands() {
@@ -347,8 +374,9 @@ void Console::buildCommands() {
         {"menu", "PATH",
          "chooses a menu item, e.g. Window/Marigold or \"About Marigold/Marigold...\"", 1, 1,
          [=, this](const Words& w) {
+             const int32_t result = mHost.user().chooseMenuItem(splitPath(w[1]));
              mOut << "Chose the menu item " << w[1] << "\n";
-             plainResult("The plug-in", mHost.user().chooseMenuItem(splitPath(w[1])));
+             plainResult("The plug-in", result);
          }},
         {"menus", "", "prints the menus with their check marks", 0, 0,
          [=, this](const Words&) { mOut << mHost.menus().describe(); }},
@@ -382,7 +410,13 @@ void Console::buildCommands() {
          "clicks the panel item with that ID, with modifier keys held", 1, 6,
          [=, this](const Words& w) {
              const int32_t item = number(w[1], "the item");
-             if (!mHost.dialogUser().clickItem(panel(), item, 0, modifierBits(w, 2))) {
+             const int32_t modifiers = modifierBits(w, 2);
+             const auto info = mHost.dialogs().itemInfo(mHost.dialogs().findItem(panel(), item));
+             if (info && info->visible && !info->enabled) {
+                 throw std::runtime_error("the panel's item " + w[1] +
+                                          " is disabled; a click does nothing");
+             }
+             if (!mHost.dialogUser().clickItem(panel(), item, 0, modifiers)) {
                  throw std::runtime_error("the panel has no visible item " + w[1] + " to click");
              }
              mOut << "Clicked item " << item << ".\n";
@@ -402,7 +436,7 @@ void Console::buildCommands() {
          }},
         {"click-beside", "LIST-ITEM POSITION[/CHILD] [shift|command]...",
          "clicks left of a panel list's entry, level with its row, where a plug-in keeps a "
-         "picture for it (Marigold's eye of a set)",
+         "picture for it (Marigold's eye of a set, or the icon of a set's layer)",
          2, 6,
          [=, this](const Words& w) {
              const ADMItemRef list =
@@ -447,11 +481,13 @@ void Console::buildCommands() {
          }},
         {"scroll", "LIST-ITEM ROWS", "scrolls a panel list by whole rows (negative: up)", 2, 2,
          [=, this](const Words& w) {
-             if (!mHost.dialogUser().scrollList(panel(), number(w[1], "the list item"),
-                                                number(w[2], "the rows"))) {
+             const int32_t item = number(w[1], "the list item");
+             if (!mHost.dialogUser().scrollList(panel(), item, number(w[2], "the rows"))) {
                  throw std::runtime_error("the panel has no list " + w[1]);
              }
-             mOut << "Scrolled list " << w[1] << " by " << w[2] << " rows.\n";
+             mOut << "List " << item << " shows its rows from "
+                  << mHost.dialogs().scrollOffset(mHost.dialogs().findItem(panel(), item))
+                  << " points below its top.\n";
          }},
         {"panel-menu", "ENTRY", "picks the panel-menu entry with that ID", 1, 1,
          [=, this](const Words& w) {
@@ -555,7 +591,12 @@ bool Console::run(const std::vector<std::string>& words) {
             mErr << "hostsim: " << words[0] << ": " << error.what() << "\n";
             return false;
         }
-        reportNews();
+        // A run the host could not play, a misuse it logged or a resource it could not use
+        // fails the command, whatever the command itself saw.
+        if (reportNews()) {
+            mErr << "hostsim: " << words[0] << ": the host met the errors above\n";
+            return false;
+        }
         return true;
     }
     mErr << "hostsim: unknown command \"" << words[0] << "\"; \"help\" lists the commands\n";

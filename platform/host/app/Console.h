@@ -1,6 +1,7 @@
 // The commands hostsim understands, run against one host. Each command prints what a person
-// would see; what the plug-in shows meanwhile (alerts, dialogs that found no answer) is
-// printed after it.
+// would see once it has happened; what the plug-in showed meanwhile (alerts, dialogs) is
+// printed after it. A command fails when the host could not play a run (a dialog or a prompt
+// with no answer), logged a misuse or met a resource it could not use.
 #pragma once
 
 #include "host/Host.h"
@@ -25,8 +26,9 @@ public:
     bool stop();
     std::string help() const;
 
-    // The person answers modal dialogs at the prompt: the dialog is shown and one line of
-    // steps is read from `in`.
+    // The person answers modal dialogs, folder choosers and save prompts at the prompt: the
+    // dialog is shown and one line of steps is read from `in`; a prompt reads one line, a path
+    // or "cancel".
     void answerModalsFrom(std::istream& in);
 
 private:
@@ -40,7 +42,9 @@ private:
         std::function<void(const Words&)> run;
     };
     void buildCommands();
-    void reportNews();
+    // Prints what the plug-in showed and what went wrong since the last call; true when
+    // something went wrong (a run error, an unanswered prompt, a misuse the host logged).
+    bool reportNews();
 
     host::Host& mHost;
     std::ostream& mOut;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -64,6 +65,13 @@ int main(int argc, char** argv) {
     }
     std::ifstream script;
     if (options.script) {
+        // A folder opens as a stream on this system and reads as nothing at all.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(*options.script, ignored)) {
+            std::cerr << "hostsim: the script " << options.script->string()
+                      << " is a folder, not a file of commands\n";
+            return 2;
+        }
         script.open(*options.script);
         if (!script) {
             std::cerr << "hostsim: cannot read the script " << options.script->string() << "\n";

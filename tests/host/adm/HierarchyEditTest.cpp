@@ -4,6 +4,7 @@
 
 #include "host/Alerts.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace admtest {
@@ -109,6 +110,67 @@ TEST_F(HierarchyEditTest, SelectionIsCountedByLevelOrThroughTheWholeHierarchyInL
     EXPECT_EQ(s().hier->NumberOfSelectedEntries(bChildren), 1);
     s().hier->DeselectAll(mList);
     EXPECT_EQ(s().hier->NumberOfSelectedEntriesInHierarchy(mList), 0);
+}
+
+// The host keeps the selection as the list changes instead of walking the list for every
+// question; after each change here both answers are asked again, so each change meets a
+// selection already worked out.
+TEST_F(HierarchyEditTest, SelectionAnswersFollowEveryChangeOfTheList) {
+    children(entry(1), {"b1", "b2"});
+    children(entry(3), {"d1"});
+    s().listEntry->Select(entry(0), true);
+    s().listEntry->Select(s().hier->IndexEntry(s().listEntry->GetChildList(entry(1)), 1), true);
+    s().listEntry->Select(entry(3), true);
+    s().listEntry->Select(s().hier->IndexEntry(s().listEntry->GetChildList(entry(3)), 0), true);
+    using Texts = std::vector<std::string>;
+    ADMListEntryRef b = entry(1);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Texts top, deep;
+    };
+    const std::vector<Step> steps = {
+        {"as selected", [] {}, {"a", "d"}, {"a", "b2", "d", "d1"}},
+        {"an unselected entry removed",
+         [&] { s().hier->RemoveEntry(mList, 2); },
+         {"a", "d"},
+         {"a", "b2", "d", "d1"}},
+        {"a selected entry with a selected child removed",
+         [&] { s().hier->RemoveEntry(mList, s().listEntry->GetIndex(entry(2))); },
+         {"a"},
+         {"a", "b2"}},
+        {"an entry inserted", [&] { fill(mList, {"e"}); }, {"a"}, {"a", "b2"}},
+        {"it selected",
+         [&] { s().listEntry->Select(entry(2), true); },
+         {"a", "e"},
+         {"a", "b2", "e"}},
+        {"two entries swapped",
+         [&] { s().hier->SwapEntries(mList, 0, 2); },
+         {"e", "a"},
+         {"e", "b2", "a"}},
+        {"an entry holding a selected child taken out",
+         [&] { s().hier->UnlinkEntry(mList, 1); },
+         {"e", "a"},
+         {"e", "a"}},
+        {"and put back first",
+         [&] { s().hier->InsertGivenEntry(mList, b, 0); },
+         {"e", "a"},
+         {"b2", "e", "a"}},
+        {"its child list deleted",
+         [&] { s().listEntry->DeleteChildList(b); },
+         {"e", "a"},
+         {"e", "a"}},
+        {"one deselected", [&] { s().listEntry->Select(entry(1), false); }, {"a"}, {"a"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(selectedTexts(false), step.top);
+        EXPECT_EQ(selectedTexts(true), step.deep);
+        for (int32_t i = 0; i < s().hier->NumberOfEntries(mList); ++i)
+            EXPECT_EQ(s().listEntry->GetIndex(entry(i)), i);
+    }
+    EXPECT_TRUE(host().misuse().entries().empty());
 }
 
 TEST_F(HierarchyEditTest, FindByTextSearchesTheLevelItIsAskedAbout) {

@@ -111,7 +111,8 @@ TEST_F(HierarchyGeometryTest, MakeInBoundsScrollsByWholeRows) {
     EXPECT_EQ(top(entry(0)), 0);
 }
 
-TEST_F(HierarchyGeometryTest, TheDrawProcedureRunsForVisibleTopLevelEntriesAfterEachChange) {
+// Each change here is made outside any plug-in call, so it is drawn as soon as it is made.
+TEST_F(HierarchyGeometryTest, TheDrawProcedureRunsForTheVisibleEntriesAfterEachChange) {
     struct Change {
         const char* name;
         std::function<void()> act;
@@ -127,8 +128,11 @@ TEST_F(HierarchyGeometryTest, TheDrawProcedureRunsForVisibleTopLevelEntriesAfter
         {"entry height", [&] { s().hier->SetEntryHeight(mList, 30); }, {"a@40", "b@70"}},
         {"text",
          [&] { s().listEntry->SetTextW(entry(0), reinterpret_cast<const ASUnicode*>(u"z")); },
+         {"z@40", "b@60", "c@80"}},
+        {"text out of view",
+         [&] { s().listEntry->SetTextW(entry(4), reinterpret_cast<const ASUnicode*>(u"z")); },
          {}},
-        {"selection", [&] { s().listEntry->Select(entry(0), true); }, {}},
+        {"selection", [&] { s().listEntry->Select(entry(0), true); }, {"a@40", "b@60", "c@80"}},
         {"user data", [&] { s().listEntry->SetUserData(entry(0), this); }, {}},
     };
     for (const Change& change : changes) {
@@ -144,13 +148,61 @@ TEST_F(HierarchyGeometryTest, TheDrawProcedureRunsForVisibleTopLevelEntriesAfter
     }
 }
 
-TEST_F(HierarchyGeometryTest,
-       ChildListsTakeTheirParentListsDrawProcedureButOnlyTopLevelEntriesDraw) {
+// A child list made after the draw procedure was set takes it; one made before has none, and
+// its entries get the default drawing.
+TEST_F(HierarchyGeometryTest, ChildEntriesDrawWithTheProcedureTheirListTookFromItsParent) {
+    addChildren(entry(1), {"b1"});
     s().hier->SetEntryDrawProc(mList, drawEntry);
     addChildren(entry(0), {"a1"});
+    s().listEntry->Expand(entry(1), true);
     log().clear();
     s().listEntry->Expand(entry(0), true);
-    EXPECT_EQ(log(), (std::vector<std::string>{"a@40", "b@80"}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"a@40", "a1@60", "b@80"}));
+}
+
+// What a plug-in changes inside one of its procedures is drawn once, when the procedure
+// returns, unless it asks for the list item to be redrawn at once.
+void changeTheListInsideACall(ADMItemRef button, ADMNotifierRef) {
+    const Suites& s = suites();
+    ADMItemRef listItem = s.dialog->GetItem(s.item->GetDialog(button), 11);
+    ADMHierarchyListRef list = s.item->GetHierarchyList(listItem);
+    s.hier->RemoveEntry(list, 0);
+    s.hier->SwapEntries(list, 0, 1);
+    log().push_back("changed");
+    s.item->Update(listItem);
+    log().push_back("redrawn at once");
+    s.hier->RemoveEntry(list, 0);
+    s.listEntry->Select(s.hier->IndexEntry(list, 0), true);
+    log().push_back("returns");
+}
+
+TEST_F(HierarchyGeometryTest, APluginCallsChangesAreDrawnWhenItReturnsOrWhenItAsks) {
+    s().hier->SetEntryDrawProc(mList, drawEntry);
+    s().item->SetNotifyProc(s().dialog->GetItem(mPanel, 1), changeTheListInsideACall);
+    log().clear();
+    ASSERT_TRUE(user().clickItem(mPanel, 1));
+    EXPECT_EQ(log(), (std::vector<std::string>{"changed", "c@40", "b@60", "d@80", "redrawn at once",
+                                               "returns", "b@40", "d@60", "e@80"}));
+}
+
+// A gesture that changes the list several times has it drawn once, when it is over.
+TEST_F(HierarchyGeometryTest, AGestureIsDrawnOnceWhenItIsOver) {
+    s().hier->SetEntryDrawProc(mList, drawEntry);
+    addChildren(entry(0), {"a1", "a2"});
+    const std::vector<std::string> visible = {"a@40", "a1@60", "a2@80"};
+    log().clear();
+    ASSERT_TRUE(user().toggleExpansion(mPanel, 11, {0}));
+    EXPECT_EQ(log(), visible);
+    log().clear();
+    ASSERT_TRUE(user().clickEntry(mPanel, 11, {0}));
+    EXPECT_EQ(log(), visible);
+    log().clear();
+    // The range from a to a2: three entries selected by one press.
+    ASSERT_TRUE(user().clickEntry(mPanel, 11, {0, 1}, kADMShiftKeyModifier));
+    EXPECT_EQ(log(), visible);
+    log().clear();
+    user().scrollList(mPanel, 11, 0);
+    EXPECT_TRUE(log().empty()) << "nothing changed, nothing drawn";
 }
 
 TEST_F(HierarchyGeometryTest, ResizingTheListItemRedrawsWhatIsNowVisible) {

@@ -122,7 +122,9 @@ TEST_F(PanelTest, ThePanelMenuOffersItsEnabledEntries) {
     };
     for (const Row& row : {Row{1, true}, Row{2, false}, Row{6, false}, Row{7, true}, Row{9, false}})
         EXPECT_EQ(user().choosePanelMenuEntry(panel, row.id), row.taken) << "entry " << row.id;
-    EXPECT_EQ(log(), (std::vector<std::string>{"menu 1", "menu 7"}));
+    // The menu's procedure lets the default run first, which tells the dialog.
+    EXPECT_EQ(log(), (std::vector<std::string>{"other for an item 206 x 300", "menu 1",
+                                               "other for an item 206 x 300", "menu 7"}));
     const auto entries = dm().listEntries(dm().findItem(panel, kADMPanelMenuItemID));
     EXPECT_TRUE(entries[2].separator);
     EXPECT_FALSE(entries[2].enabled);
@@ -148,6 +150,46 @@ TEST_F(PanelTest, ResizingKeepsToTheLimitsAndTellsTheDialog) {
     log().clear();
     s().dialog->SendNotify(panel, kADMBoundsChangedNotifier);
     EXPECT_EQ(log(), (std::vector<std::string>{"bounds changed for the dialog 400 x 496"}));
+}
+
+void notifyThenDefault(ADMItemRef item, ADMNotifierRef notifier) {
+    log().push_back("item's own");
+    suites().item->DefaultNotify(item, notifier);
+}
+
+void notifyAlone(ADMItemRef, ADMNotifierRef) {
+    log().push_back("item's own");
+}
+
+// A dialog learns of an item's notification only through the item's default notify, and the
+// notifier still names the item, so the dialog can tell it from its own.
+TEST_F(PanelTest, AnItemsNotificationGoesOnToTheDialogThroughItsDefaultNotify) {
+    ADMDialogRef panel = makeInitialisedPanel();
+    ADMItemRef button = s().dialog->GetItem(panel, 1);
+    struct Row {
+        const char* name;
+        ADMItemNotifyProc proc;
+        std::vector<std::string> told;
+    };
+    const std::vector<Row> rows = {
+        {"no procedure", nullptr, {"bounds changed for an item 206 x 300"}},
+        {"a procedure that lets the default run",
+         notifyThenDefault,
+         {"item's own", "bounds changed for an item 206 x 300"}},
+        {"a procedure that handles it alone", notifyAlone, {"item's own"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        s().item->SetNotifyProc(button, row.proc);
+        log().clear();
+        s().item->SendNotify(button, kADMBoundsChangedNotifier);
+        EXPECT_EQ(log(), row.told);
+    }
+    s().item->SetNotifyProc(button, nullptr);
+    user().show(panel, true);
+    log().clear();
+    ASSERT_TRUE(user().clickItem(panel, 1));
+    EXPECT_EQ(log(), (std::vector<std::string>{"other for an item 206 x 300"}));
 }
 
 TEST_F(PanelTest, IconsCursorAndScreenPositions) {

@@ -34,6 +34,13 @@ TEST_F(ResourcesTest, AFaultyBundleMakesNoDialogAndSaysWhy) {
         {"BadNumber", R"({"pictures": {"seven": {"label": "x"}}})", 7,
          "picture \"seven\": not a resource number"},
         {"MissingDialog", R"({"dialogs": {"7": {"name": "D"}}})", 8, "no dialog resource 8"},
+        {"NegativeSize", R"({"dialogs": {"7": {"name": "D", "width": 50, "height": -1}}})", 7,
+         "dialog 7: a negative size (50 x -1)"},
+        {"TwoItemsOfOneID",
+         R"({"dialogs": {"7": {"name": "D", "items": [{"id": 3, "kind": "button"},
+                                                      {"id": 4, "kind": "frame"},
+                                                      {"id": 3, "kind": "textStatic"}]}}})",
+         7, "dialog 7: two items with ID 3"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -123,12 +123,36 @@ TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
     EXPECT_NE(run.out.find("Window\n  (Tool Palettes)\n"), std::string::npos) << run.out;
 }
 
+// A scroll asked for far more rows than any list has stops at the list's ends.
+TEST_F(HostsimTest, ScrollingByAnyNumberOfRowsStopsAtTheEnds) {
+    // One set holding twelve layers, opened: 13 rows of 20 points in a list 236 points high.
+    std::ofstream(root / "script.txt")
+        << "new-document A L0 L1 L2 L3 L4 L5 L6 L7 L8 L9 L10 L11\nshow-panel\n"
+           "answer-modal type 6 All select 4 0,1,2,3,4,5,6,7,8,9,10,11 click 1\nclick 1\n"
+           "expand 11 0\nscroll 11 1\nscroll 11 2147483647\nscroll 11 -2147483648\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " +
+                                quoted((root / "script.txt").string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> inOrder = {
+        "> scroll 11 1\nList 11 shows its rows from 20 points below its top.",
+        "> scroll 11 2147483647\nList 11 shows its rows from 24 points below its top.",
+        "> scroll 11 -2147483648\nList 11 shows its rows from 0 points below its top.",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
+}
+
 struct BadInput {
     const char* label;
     std::function<std::string(const fs::path& root)> arguments; // made in the test's folder
     std::string input;
     int status;
-    const char* message; // on standard error
+    const char* message;              // on standard error
+    const char* notPrinted = nullptr; // a success line that must not be on standard output
 };
 
 class HostsimBadInput : public HostsimTest, public ::testing::WithParamInterface<BadInput> {};
@@ -137,10 +161,17 @@ TEST_P(HostsimBadInput, GetsAClearMessageAndAFailingExit) {
     const Outcome run = hostsim(GetParam().arguments(root), GetParam().input);
     EXPECT_EQ(run.status, GetParam().status) << run.err;
     EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    if (GetParam().notPrinted != nullptr) {
+        EXPECT_EQ(run.out.find(GetParam().notPrinted), std::string::npos) << run.out;
+    }
 }
 
 std::string none(const fs::path&) {
     return "";
+}
+
+std::string withMarigold(const fs::path&) {
+    return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,6 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NoSuchLayer", none, "new-document A Ink\ntoggle Paper\n", 1,
                  "the current document has no layer \"Paper\""},
         BadInput{"UnclosedQuote", none, "new-document \"A Ink\n", 1, "a quote is not closed"},
+        BadInput{"FolderAsScript", [](const fs::path& r) { return r.string(); }, "", 2,
+                 "is a folder, not a file of commands"},
+        BadInput{"UnknownMenuItem", none, "menu Window/Nothing\n", 1, "no menu item Window/Nothing",
+                 "Chose the menu item"},
+        BadInput{"DisabledButton", withMarigold, "new-document A Ink\nshow-panel\nclick 3\n", 1,
+                 "the panel's item 3 is disabled; a click does nothing", "Clicked item 3"},
+        BadInput{"ModalWithoutAnswer", withMarigold,
+                 "new-document A Ink\nshow-panel\nclick 1\npanel\n", 1,
+                 "modal dialog \"Create a new set\" (resource 18000) ran with no answer queued",
+                 "> panel"},
+        BadInput{"ModalStepsNotClosingIt", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 Mine\nclick 1\n", 1,
+                 "the answer's steps ended without closing it"},
         BadInput{"ClickBesideNoEntry",
                  [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
                  "new-document A Ink\nclick-beside 11 0\n", 1,

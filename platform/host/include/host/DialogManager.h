@@ -10,11 +10,20 @@
 // - Every call into a plug-in procedure runs inside a PluginCallScope.
 // - Items made later lie on top of earlier ones for the pointer; GetItem answers the first
 //   item made with an ID (IDs may repeat).
-// - A hierarchy list's entry draw procedure runs, at once, for the top-level entries inside
-//   the visible area after every change that adds, removes, moves, scrolls, expands or
-//   collapses entries (dialogs hidden or shown alike); child entries get the default drawing.
-//   The entry tracker procedure runs for presses on top-level entries; child entries get the
-//   default tracking.
+// - Hierarchy lists are drawn as a dialog manager draws at idle. A change to a list (entries
+//   added, removed, moved, expanded or collapsed, the list scrolled or resized, an entry in
+//   view selected or given a text) invalidates it; it is drawn once when the outermost plug-in
+//   call that changed it returns, or once the user's gesture that changed it is over, and a
+//   change made outside both (a test acting on the suites itself) once that suite call
+//   returns. Within a plug-in call a list is drawn only when the plug-in asks for its item to
+//   be redrawn at once (ADM Item Suite Update). Dialogs hidden or shown are drawn alike.
+// - A drawing runs, for every row inside the visible area, the draw procedure of the row's
+//   own list; a child list takes its parent list's procedures when it is made, so the entry
+//   draw procedure set on a list runs for its child entries too. Rows of a list without one
+//   get the default drawing. The entry tracker procedure runs for presses on top-level
+//   entries; child entries get the default tracking.
+// - Answers a plug-in asks for often take constant time: the n-th selected entry (from a
+//   selection kept as it changes), an entry's index, an item or entry by its handle.
 // - Default tracking of a hierarchy entry: a plain press selects only that entry; with
 //   kADMShiftKeyModifier (0x20) it selects the range from the last plain press to it, in
 //   display order; with kADMModKeyModifier (0x80) it toggles the entry alone. A list whose
@@ -23,6 +32,9 @@
 //   indent of kLevelIndent points per level) of an entry with a child list toggles its
 //   expansion and leaves the selection alone. Changes reach the list item's notify procedure
 //   as "ADM User Changed Notifier".
+// - An item's default notify (its notification when it has no notify procedure, or the item
+//   suite's DefaultNotify) hands the notification on to the dialog's notify procedure, with
+//   the notifier still naming the item.
 // - A release over the pressed, enabled, clickable item whose tracking (its tracker, or the
 //   default) answered true sends "ADM User Changed Notifier" to it. Clickable: buttons,
 //   picture buttons, and picture statics that have a notify procedure.

@@ -1,7 +1,8 @@
 // The simulated user inside dialogs: what a person does with the pointer and the keyboard in
 // a floating dialog, and the answers queued for the modal dialogs and popups the plug-in will
 // open. Points are in the dialog's own coordinates. Every gesture runs the procedures the
-// plug-in installed, as the host would for a person, and returns once they have returned.
+// plug-in installed, as the host would for a person, and returns once they have returned and
+// the lists the gesture changed have been drawn (once each).
 // Gestures aimed at something that is not there (an unknown dialog or item, a hidden dialog or
 // item, a disabled menu entry) do nothing and answer false; only resize, scrollList and show
 // reach a hidden dialog.
@@ -35,7 +36,8 @@ public:
     void drag(ADMDialogRef dialog, ADMPoint from, const std::vector<ADMPoint>& through,
               int32_t modifiers = 0);
 
-    // Press and release over the middle of the nth item with that ID.
+    // Press and release over the middle of the nth item with that ID. A disabled item is
+    // pressed as a person would press it, reaches nothing, and answers false.
     bool clickItem(ADMDialogRef dialog, int32_t itemID, int nth = 0, int32_t modifiers = 0);
     bool clickItem(ADMItemRef item, int32_t modifiers = 0);
     // Replaces a text or integer field's text, then the item is told "ADM User Changed

@@ -27,12 +27,18 @@ struct Art {
     AIArtHandle handle = nullptr;               // given when the document joins the list
 };
 
+struct Document;
+
 struct Layer {
     std::u16string title;
     bool visible = true;
     bool editable = true;
     std::vector<std::unique_ptr<Art>> art; // in paint order
     AILayerHandle handle = nullptr;        // given when the layer joins an open document
+    // Kept by the host while the layer is in an open document: where it stands, so that a
+    // layer found by its handle needs no search.
+    Document* document = nullptr;
+    std::size_t index = 0;
 
     std::string titleUtf8() const;
 };
@@ -65,6 +71,9 @@ struct Document {
 
     Layer* findLayer(std::string_view titleUtf8) const; // the first layer of that title
     int indexOf(const Layer& layer) const;              // -1 when not in this document
+    // Numbers the layers from `from` on and makes them this document's (after a change of
+    // the order; the host does it for every change it makes).
+    void renumberLayers(std::size_t from = 0);
 };
 
 // A print job the host carried out for the plug-in: the document, the preset and what was on
@@ -97,7 +106,11 @@ public:
     Document* current() const;             // null when none is open
     Document* find(AIDocumentHandle handle) const;
     Document* findByName(std::string_view name) const;
-    Layer* findLayer(AILayerHandle handle) const; // in any open document
+    Layer* findLayer(AILayerHandle handle) const; // in any open document, without a search
+    // The layer of the current document with that handle, null when it is not one.
+    Layer* findCurrentLayer(AILayerHandle handle) const;
+    // The layer after this one in its document, null after the last.
+    Layer* nextLayer(const Layer& layer) const;
     Art* findArt(AIArtHandle handle) const;
     Document* documentOf(const Layer& layer) const;
 

@@ -67,6 +67,13 @@ public:
     void failAllocationAt(int n);
     // Blocks handed out by AllocateBlock and not yet freed.
     std::size_t liveBlocks() const;
+    // Test seam for failing host operations: the n-th call from now (1 = the next) of the
+    // operation named as in the misuse log (e.g. "AILayerSuite.CountLayers", "ADM Dialog
+    // Suite CreateItem") answers `code` without doing anything; an operation that answers no
+    // code answers its failure value instead (a null item). 0 disarms it. Hooked into the
+    // layer count, the n-th layer, a layer's title and visibility, the current document, the
+    // modified mark, the dictionary's integer and binary writes and the item creation.
+    void failOperationAt(const std::string& operation, int n, ASErr code);
 
     // Plug-ins. A bundle is a folder "<name>.aip" with Contents/<name>.so and
     // Contents/Resources/resources.json. Tests may register an entry point linked into the
@@ -125,8 +132,8 @@ private:
 };
 
 // Marks a call into a plug-in (its entry point or a procedure the host calls directly).
-// Layer changes made while any such call runs are announced when the outermost one returns,
-// as a real host does at idle.
+// When the outermost one returns the host does what a real host does at idle: dialog lists
+// changed meanwhile are drawn, and layer changes made meanwhile are announced.
 class PluginCallScope {
 public:
     explicit PluginCallScope(Host& host);

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,14 +69,21 @@ public:
     void deleteLayer(Layer& layer);
     void moveLayer(Layer& layer, std::size_t newIndex);
 
-    // Answers for prompts of the host, used in order. A prompt that finds none answers 'STOP'
-    // and is recorded in unansweredPrompts(), never answered by a guess.
+    // Answers for prompts of the host, used in order. A prompt that finds none is an error of
+    // the run: it is recorded in unansweredPrompts() and answered 'STOP', never by a guess
+    // (the source below, when set, is asked first; hostsim asks the person there).
     void queueFolderChoice(std::string path);
     void queueFolderAnswer(PromptAnswer answer);
     void queueSavePath(std::string path); // for a save of a document that has no file yet
     void queueSaveAnswer(PromptAnswer answer);
     // The next play of `action` answers `result` instead of doing its work.
     void queueActionAnswer(std::string action, ASErr result);
+
+    // Asked when a folder chooser or save prompt finds no queued answer; kind is "folder
+    // chooser" or "save prompt". Answering nothing leaves the prompt unanswered.
+    using PromptAnswerSource =
+        std::function<std::optional<PromptAnswer>(std::string_view kind, std::string_view prompt)>;
+    void setPromptAnswerSource(PromptAnswerSource source);
 
     // For the host's suites.
     PromptAnswer takeFolderAnswer(std::string_view prompt);
@@ -89,6 +98,10 @@ private:
     std::deque<PromptAnswer> mSaveAnswers;
     std::map<std::string, std::deque<ASErr>, std::less<>> mActionAnswers;
     std::vector<std::string> mUnanswered;
+    PromptAnswerSource mPromptSource;
+
+    PromptAnswer take(std::deque<PromptAnswer>& queue, std::string_view kind,
+                      std::string_view prompt);
 };
 
 } // namespace host

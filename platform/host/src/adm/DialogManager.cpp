@@ -124,7 +124,7 @@ void DialogManager::destroyDialog(ADMDialogRef dialog) {
 std::vector<ADMItemRef> DialogManager::items(ADMDialogRef dialog) const {
     std::vector<ADMItemRef> refs;
     if (const Dialog* d = as<Dialog>(*mState, dialog)) {
-        for (const auto& item : d->items)
+        for (const auto& [handle, item] : d->items)
             refs.push_back(item->ref());
     }
     return refs;
@@ -174,7 +174,7 @@ std::optional<ItemInfo> DialogManager::itemInfo(ADMItemRef item) const {
 
 void DialogManager::clearRedraws(ADMDialogRef dialog) {
     if (Dialog* d = as<Dialog>(*mState, dialog)) {
-        for (auto& item : d->items) {
+        for (auto& [handle, item] : d->items) {
             item->redraws.clear();
             item->pending.clear();
         }
@@ -213,7 +213,7 @@ std::vector<TreeEntryInfo> DialogManager::hierarchyEntries(ADMItemRef item) cons
 
 int32_t DialogManager::scrollOffset(ADMItemRef hierarchyListItem) const {
     const Item* i = as<Item>(*mState, hierarchyListItem);
-    return i && i->hierarchy ? i->hierarchy->scroll : 0;
+    return i && i->hierarchy ? mState->scrollOf(*i->hierarchy) : 0;
 }
 
 std::optional<ADMPoint> DialogManager::itemCenter(ADMItemRef item) const {

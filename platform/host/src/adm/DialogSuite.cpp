@@ -2,6 +2,8 @@
 // position, notifications, icons, cursor and the end of a modal run.
 #include "adm/Suites.h"
 
+#include "core/HostState.h"
+
 #include "sdk/ErrorCodes.h"
 
 #include <cstring>
@@ -132,6 +134,8 @@ ADMItemRef GetItem(ADMDialogRef dialog, int32_t itemID) {
 ADMItemRef CreateItem(ADMDialogRef dialog, int32_t itemID, const char* itemType,
                       const ADMRect* bounds, ADMItemInitProc initProc, void* userData, int32_t) {
     static constexpr const char* kOperation = "ADM Dialog Suite CreateItem";
+    if (ASErr code = kNoErr; armedToFail(kOperation, &code))
+        return nullptr;
     Dialog* d = dialogOf(dialog, kOperation);
     if (!d || !present(itemType, kOperation, "item type") ||
         !present(bounds, kOperation, "rectangle"))

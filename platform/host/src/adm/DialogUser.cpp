@@ -1,4 +1,5 @@
-// The simulated user inside dialogs.
+// The simulated user inside dialogs. Each gesture holds back the drawing of the lists it
+// changes until it is over, as a person's gesture is one event for the dialog manager.
 #include "host/DialogUser.h"
 
 #include "adm/State.h"
@@ -38,22 +39,26 @@ bool visibleInList(DialogManager& manager, ADMDialogRef dialog, int32_t listItem
 DialogUser::DialogUser(Host& host) : mHost(host) {}
 
 void DialogUser::press(ADMDialogRef dialog, ADMPoint point, int32_t modifiers) {
+    adm::DrawingHold hold(stateOf(mHost));
     stateOf(mHost).pointer(reinterpret_cast<uintptr_t>(dialog), kADMButtonDownAction, point,
                            modifiers);
 }
 
 void DialogUser::move(ADMDialogRef dialog, ADMPoint point, int32_t modifiers) {
+    adm::DrawingHold hold(stateOf(mHost));
     stateOf(mHost).pointer(reinterpret_cast<uintptr_t>(dialog), kADMMouseMovedDownAction, point,
                            modifiers);
 }
 
 void DialogUser::release(ADMDialogRef dialog, ADMPoint point, int32_t modifiers) {
+    adm::DrawingHold hold(stateOf(mHost));
     stateOf(mHost).pointer(reinterpret_cast<uintptr_t>(dialog), kADMButtonUpAction, point,
                            modifiers);
 }
 
 void DialogUser::drag(ADMDialogRef dialog, ADMPoint from, const std::vector<ADMPoint>& through,
                       int32_t modifiers) {
+    adm::DrawingHold hold(stateOf(mHost));
     press(dialog, from, modifiers);
     for (const ADMPoint& point : through)
         move(dialog, point, modifiers);
@@ -61,11 +66,13 @@ void DialogUser::drag(ADMDialogRef dialog, ADMPoint from, const std::vector<ADMP
 }
 
 bool DialogUser::clickItem(ADMDialogRef dialog, int32_t itemID, int nth, int32_t modifiers) {
+    adm::DrawingHold hold(stateOf(mHost));
     Item* item = itemIn(mHost, dialog, itemID, nth);
     return item && stateOf(mHost).clickItem(*item, modifiers);
 }
 
 bool DialogUser::clickItem(ADMItemRef item, int32_t modifiers) {
+    adm::DrawingHold hold(stateOf(mHost));
     Item* i = stateOf(mHost).find<Item>(item);
     return i && stateOf(mHost).clickItem(*i, modifiers);
 }
@@ -75,18 +82,21 @@ bool DialogUser::typeText(ADMDialogRef dialog, int32_t itemID, std::string_view 
 }
 
 bool DialogUser::typeText(ADMDialogRef dialog, int32_t itemID, std::u16string_view text) {
+    adm::DrawingHold hold(stateOf(mHost));
     Item* item = itemIn(mHost, dialog, itemID);
     return item && stateOf(mHost).typeInto(*item, std::u16string(text));
 }
 
 bool DialogUser::selectEntries(ADMDialogRef dialog, int32_t itemID,
                                const std::vector<int32_t>& positions) {
+    adm::DrawingHold hold(stateOf(mHost));
     Item* item = itemIn(mHost, dialog, itemID);
     return item && stateOf(mHost).selectPositions(*item, positions);
 }
 
 bool DialogUser::clickEntry(ADMDialogRef dialog, int32_t listItemID,
                             const std::vector<int32_t>& path, int32_t modifiers) {
+    adm::DrawingHold hold(stateOf(mHost));
     DialogManager& manager = mHost.dialogs();
     const ADMListEntryRef entry = manager.entryAt(manager.findItem(dialog, listItemID), path);
     const auto rect = entry ? manager.entryRectInDialog(entry) : std::nullopt;
@@ -103,6 +113,7 @@ bool DialogUser::clickEntry(ADMDialogRef dialog, int32_t listItemID,
 
 bool DialogUser::toggleExpansion(ADMDialogRef dialog, int32_t listItemID,
                                  const std::vector<int32_t>& path) {
+    adm::DrawingHold hold(stateOf(mHost));
     DialogManager& manager = mHost.dialogs();
     const ADMListEntryRef entry = manager.entryAt(manager.findItem(dialog, listItemID), path);
     const auto rect = entry ? manager.entryRectInDialog(entry) : std::nullopt;
@@ -117,6 +128,7 @@ bool DialogUser::toggleExpansion(ADMDialogRef dialog, int32_t listItemID,
 }
 
 bool DialogUser::scrollList(ADMDialogRef dialog, int32_t listItemID, int32_t rows) {
+    adm::DrawingHold hold(stateOf(mHost));
     Item* item = itemIn(mHost, dialog, listItemID);
     if (!item || !item->hierarchy)
         return false;
@@ -125,16 +137,19 @@ bool DialogUser::scrollList(ADMDialogRef dialog, int32_t listItemID, int32_t row
 }
 
 bool DialogUser::choosePanelMenuEntry(ADMDialogRef dialog, int32_t entryID) {
+    adm::DrawingHold hold(stateOf(mHost));
     Dialog* d = stateOf(mHost).find<Dialog>(dialog);
     return d && stateOf(mHost).choosePanelMenuEntry(*d, entryID);
 }
 
 bool DialogUser::resize(ADMDialogRef dialog, int32_t width, int32_t height) {
+    adm::DrawingHold hold(stateOf(mHost));
     Dialog* d = stateOf(mHost).find<Dialog>(dialog);
     return d && stateOf(mHost).resize(*d, width, height);
 }
 
 bool DialogUser::show(ADMDialogRef dialog, bool visible) {
+    adm::DrawingHold hold(stateOf(mHost));
     Dialog* d = stateOf(mHost).find<Dialog>(dialog);
     if (!d)
         return false;

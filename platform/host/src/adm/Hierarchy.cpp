@@ -1,6 +1,8 @@
 // Hierarchy lists: rows, geometry relative to the visible area, scrolling by rows, entries
-// taken out and put back, selection, and the drawing that follows every change of the rows.
+// taken out and put back, selection, and their drawing once a change is over.
 #include "adm/State.h"
+
+#include "core/HostState.h"
 
 #include <algorithm>
 
@@ -17,11 +19,6 @@ void collectRows(HierarchyList& list, int depth, int32_t* top, std::vector<Row>&
     }
 }
 
-bool attached(State& state, HierarchyList& list) {
-    HierarchyList& top = state.root(list);
-    return top.parent == nullptr && top.item->hierarchy.get() == &top;
-}
-
 void setOwner(ListEntry& entry, Item& owner) {
     entry.owner = &owner;
     if (entry.child) {
@@ -29,6 +26,43 @@ void setOwner(ListEntry& entry, Item& owner) {
         for (auto& child : entry.child->entries)
             setOwner(*child, owner);
     }
+}
+
+// The selected entries of an entry and every list under it, in order.
+void selectedUnder(ListEntry& entry, std::vector<ListEntry*>& out) {
+    if (entry.selected)
+        out.push_back(&entry);
+    if (entry.child) {
+        for (auto& child : entry.child->entries)
+            selectedUnder(*child, out);
+    }
+}
+
+void collectSelected(HierarchyList& list, bool deep, std::vector<ListEntry*>& out) {
+    for (auto& entry : list.entries) {
+        if (entry->selected)
+            out.push_back(entry.get());
+        if (deep && entry->child)
+            collectSelected(*entry->child, deep, out);
+    }
+}
+
+// Removes one entry from a selection list. Entries go mostly from the end (the plug-in
+// deletes its selected sets from the last), so the search starts there.
+void forget(std::vector<ListEntry*>& selection, const ListEntry* entry) {
+    const auto at = std::find(selection.rbegin(), selection.rend(), entry);
+    if (at != selection.rend())
+        selection.erase(std::next(at).base());
+}
+
+// The content height and the first row whose bottom lies below `offset`.
+int32_t contentHeight(const std::vector<Row>& rows) {
+    return rows.empty() ? 0 : rows.back().top + rows.back().height;
+}
+
+std::vector<Row>::const_iterator firstRowBelow(const std::vector<Row>& rows, int32_t offset) {
+    return std::upper_bound(rows.begin(), rows.end(), offset,
+                            [](int32_t y, const Row& row) { return y < row.top + row.height; });
 }
 
 } // namespace
@@ -40,11 +74,31 @@ HierarchyList& State::root(HierarchyList& list) const {
     return *at;
 }
 
-std::vector<Row> State::rows(HierarchyList& root) const {
-    std::vector<Row> rows;
-    int32_t top = 0;
-    collectRows(root, 0, &top, rows);
-    return rows;
+bool State::attached(HierarchyList& list) const {
+    HierarchyList& top = root(list);
+    return top.parent == nullptr && top.item->hierarchy.get() == &top;
+}
+
+const std::vector<Row>& State::ensureRows(HierarchyList& top) {
+    if (top.rowsBuiltFor != top.layoutVersion) {
+        top.rows.clear();
+        int32_t y = 0;
+        collectRows(top, 0, &y, top.rows);
+        top.rowsStamp = nextRowsStamp++;
+        for (std::size_t i = 0; i < top.rows.size(); ++i) {
+            top.rows[i].entry->rowStamp = top.rowsStamp;
+            top.rows[i].entry->rowIndex = i;
+        }
+        top.rowsBuiltFor = top.layoutVersion;
+        // Rows may have gone, or the list grown: keep the visible area within the content.
+        top.scroll = std::clamp(top.scroll, 0, std::max(0, y - visibleHeight(top)));
+    }
+    return top.rows;
+}
+
+int32_t State::scrollOf(HierarchyList& top) {
+    ensureRows(top);
+    return top.scroll;
 }
 
 int32_t State::visibleHeight(const HierarchyList& root) const {
@@ -74,27 +128,21 @@ bool State::isShown(const ListEntry& entry) const {
 }
 
 ADMRect State::entryRect(ListEntry& entry) {
-    if (!entry.list || !attached(*this, *entry.list))
+    if (!entry.list || !attached(*entry.list))
         return ADMRect{0, 0, 0, 0};
     HierarchyList& top = root(*entry.list);
     // Plug-ins ask for every entry's rectangle on every drawing: the rows are worked out once
     // per change.
-    if (top.rowsGeneration != layoutGeneration) {
-        for (const Row& row : rows(top)) {
-            row.entry->rowGeneration = layoutGeneration;
-            row.entry->rowTop = row.top;
-            row.entry->rowHeight = row.height;
-        }
-        top.rowsGeneration = layoutGeneration;
-    }
+    const std::vector<Row>& rows = ensureRows(top);
     // The row that shows the entry: its own, or that of the nearest shown ancestor.
     const ListEntry* shown = &entry;
-    while (shown->rowGeneration != layoutGeneration) {
+    while (shown->rowStamp != top.rowsStamp) {
         shown = shown->list ? shown->list->parent : nullptr;
         if (!shown)
             return ADMRect{0, 0, 0, 0};
     }
-    return clampedRect(shown->rowTop - top.scroll, 0, shown->rowTop - top.scroll + shown->rowHeight,
+    const Row& row = rows[shown->rowIndex];
+    return clampedRect(row.top - top.scroll, 0, row.top - top.scroll + row.height,
                        entryWidth(*entry.list));
 }
 
@@ -109,107 +157,139 @@ void State::makeInBounds(ListEntry& entry) {
     if (!isShown(entry))
         return;
     HierarchyList& top = root(*entry.list);
-    const std::vector<Row> all = rows(top);
-    const auto row =
-        std::find_if(all.begin(), all.end(), [&](const Row& r) { return r.entry == &entry; });
-    if (row == all.end())
+    const std::vector<Row>& all = ensureRows(top);
+    if (entry.rowStamp != top.rowsStamp)
         return;
+    const Row row = all[entry.rowIndex];
     const int32_t height = visibleHeight(top);
-    if (row->top < top.scroll) {
-        scrollTo(top, row->top);
-    } else if (row->top + row->height > top.scroll + height) {
+    if (row.top < top.scroll) {
+        scrollTo(top, row.top);
+    } else if (row.top + row.height > top.scroll + height) {
         // The least scrolling by whole rows that brings the entry's bottom into view.
-        const int32_t needed = row->top + row->height - height;
-        int32_t offset = row->top;
-        for (const Row& r : all) {
-            if (r.top >= needed) {
-                offset = std::min(r.top, row->top);
-                break;
-            }
-        }
-        scrollTo(top, offset);
+        const int32_t needed = row.top + row.height - height;
+        const auto first = std::lower_bound(all.begin(), all.end(), needed,
+                                            [](const Row& r, int32_t y) { return r.top < y; });
+        scrollTo(top, first != all.end() ? std::min(first->top, row.top) : row.top);
     }
 }
 
 void State::scrollTo(HierarchyList& top, int32_t offset) {
-    const std::vector<Row> all = rows(top);
-    const int32_t content = all.empty() ? 0 : all.back().top + all.back().height;
-    const int32_t limit = std::max(0, content - visibleHeight(top));
-    offset = std::clamp(offset, 0, limit);
+    const int32_t content = contentHeight(ensureRows(top));
+    offset = std::clamp(offset, 0, std::max(0, content - visibleHeight(top)));
     if (offset == top.scroll)
         return;
     top.scroll = offset;
-    entriesMoved(top);
+    invalidateList(top);
 }
 
 void State::scrollRows(HierarchyList& top, int32_t count) {
-    const std::vector<Row> all = rows(top);
+    const std::vector<Row>& all = ensureRows(top);
     if (all.empty())
         return;
-    int32_t first = 0;
-    while (first + 1 < static_cast<int32_t>(all.size()) &&
-           all[first].top + all[first].height <= top.scroll)
-        ++first;
-    const int32_t target = std::clamp(first + count, 0, static_cast<int32_t>(all.size()) - 1);
+    const auto first = std::min<int64_t>(firstRowBelow(all, top.scroll) - all.begin(),
+                                         static_cast<int64_t>(all.size()) - 1);
+    // Wide arithmetic: a scroll bar asked for any number of rows stops at the ends.
+    const auto target = static_cast<std::size_t>(
+        std::clamp<int64_t>(first + count, 0, static_cast<int64_t>(all.size()) - 1));
     scrollTo(top, all[target].top);
 }
 
-void State::entriesMoved(HierarchyList& list) {
-    layoutChanged();
-    if (!attached(*this, list))
+ListEntry* State::entryAtHeight(HierarchyList& top, int32_t y) {
+    const std::vector<Row>& all = ensureRows(top);
+    const int32_t content = y + top.scroll;
+    const auto row = firstRowBelow(all, content);
+    return row != all.end() && row->top <= content ? row->entry : nullptr;
+}
+
+void State::rowsChanged(HierarchyList& list) {
+    ++root(list).layoutVersion;
+    invalidateList(list);
+}
+
+void State::invalidateList(HierarchyList& list) {
+    if (!attached(list))
         return;
     HierarchyList& top = root(list);
-    // Rows may have gone: keep the visible area within the content.
-    {
-        const std::vector<Row> all = rows(top);
-        const int32_t content = all.empty() ? 0 : all.back().top + all.back().height;
-        top.scroll = std::clamp(top.scroll, 0, std::max(0, content - visibleHeight(top)));
+    if (!top.invalid) {
+        top.invalid = true;
+        waitingLists.push_back(top.handle);
     }
-    if (top.drawing) {
-        top.drawAgain = true;
+}
+
+void State::invalidateEntry(ListEntry& entry) {
+    if (!entry.list || !attached(*entry.list) || root(*entry.list).invalid || !isShown(entry))
         return;
+    const ADMRect rect = entryRect(entry);
+    if (rect.bottom > 0 && rect.top < visibleHeight(root(*entry.list)))
+        invalidateList(*entry.list);
+}
+
+bool State::drawWaitingLists() {
+    if (drawingLists || holdDepth > 0 || waitingLists.empty())
+        return false;
+    drawingLists = true;
+    // A draw procedure that changes its list has it drawn again; a few passes settle any list
+    // that a procedure does not keep changing, and what is left waits for the next time.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses && !waitingLists.empty(); ++pass) {
+        std::vector<uintptr_t> waiting;
+        waiting.swap(waitingLists);
+        for (uintptr_t handle : waiting) {
+            HierarchyList* top = find<HierarchyList>(reinterpret_cast<void*>(handle));
+            if (top && top->invalid)
+                drawNow(*top);
+        }
     }
+    drawingLists = false;
+    return true;
+}
+
+// Every row in the visible area is drawn with its own list's draw procedure (child lists take
+// their parent's when they are made); rows of a list without one get the default drawing,
+// which the host has nothing to record for.
+void State::drawNow(HierarchyList& list) {
+    if (!attached(list))
+        return;
+    HierarchyList& top = root(list);
+    top.invalid = false;
     const uintptr_t topHandle = top.handle;
     const uintptr_t dialogHandle = top.item->dialog->handle;
-    top.drawing = true;
-    // A draw procedure that changes the rows asks for another pass; a few passes settle any
-    // list that a procedure does not keep changing.
-    for (int pass = 0; pass < 4; ++pass) {
-        HierarchyList* current = find<HierarchyList>(reinterpret_cast<void*>(topHandle));
-        if (!current)
-            return;
-        current->drawAgain = false;
-        const int32_t height = visibleHeight(*current);
-        std::vector<uintptr_t> visible;
-        for (const Row& row : rows(*current)) {
-            const int32_t t = row.top - current->scroll;
-            if (row.depth == 0 && t < height && t + row.height > 0)
-                visible.push_back(row.entry->handle);
-        }
-        for (uintptr_t handle : visible) {
-            current = find<HierarchyList>(reinterpret_cast<void*>(topHandle));
-            if (!current)
-                return;
-            ListEntry* entry = find<ListEntry>(reinterpret_cast<void*>(handle));
-            if (!entry || entry->list != current || !current->drawProc)
-                continue;
-            const ADMRect rect = entryRect(*entry);
-            const ADMRect bounds = current->item->bounds;
-            Drawer drawer(*this, dialogHandle,
-                          ADMRect{clamp16(bounds.top + rect.top), clamp16(bounds.left + rect.left),
-                                  clamp16(bounds.top + rect.bottom),
-                                  clamp16(bounds.left + rect.right)});
-            const ADMListEntryDrawProc proc = current->drawProc;
-            callPlugin([&] { proc(entry->ref(), drawer.ref()); });
-        }
-        current = find<HierarchyList>(reinterpret_cast<void*>(topHandle));
-        if (!current)
-            return;
-        if (!current->drawAgain)
-            break;
+    const bool nested = drawingLists;
+    drawingLists = true;
+    std::vector<uintptr_t> visible;
+    {
+        const std::vector<Row>& all = ensureRows(top);
+        const int32_t height = visibleHeight(top);
+        for (auto row = firstRowBelow(all, top.scroll);
+             row != all.end() && row->top - top.scroll < height; ++row)
+            visible.push_back(row->entry->handle);
     }
-    if (HierarchyList* current = find<HierarchyList>(reinterpret_cast<void*>(topHandle)))
-        current->drawing = false;
+    for (uintptr_t handle : visible) {
+        HierarchyList* current = find<HierarchyList>(reinterpret_cast<void*>(topHandle));
+        ListEntry* entry = find<ListEntry>(reinterpret_cast<void*>(handle));
+        if (!current || !entry || !entry->list || &root(*entry->list) != current ||
+            !entry->list->drawProc)
+            continue;
+        const ADMRect rect = entryRect(*entry);
+        const ADMRect bounds = current->item->bounds;
+        Drawer drawer(*this, dialogHandle,
+                      ADMRect{clamp16(bounds.top + rect.top), clamp16(bounds.left + rect.left),
+                              clamp16(bounds.top + rect.bottom),
+                              clamp16(bounds.left + rect.right)});
+        const ADMListEntryDrawProc proc = entry->list->drawProc;
+        const ADMListEntryRef ref = entry->ref();
+        callPlugin([&] { proc(ref, drawer.ref()); });
+    }
+    drawingLists = nested;
+}
+
+DrawingHold::DrawingHold(State& state) : mState(state) {
+    ++mState.holdDepth;
+}
+
+DrawingHold::~DrawingHold() {
+    if (--mState.holdDepth == 0 && mState.host.pluginCallDepth() == 0)
+        runIdle(mState.host);
 }
 
 ListEntry* State::insertListEntry(HierarchyList& list, int32_t index) {
@@ -221,8 +301,9 @@ ListEntry* State::insertListEntry(HierarchyList& list, int32_t index) {
     auto entry = std::make_unique<ListEntry>(*this, *list.item);
     ListEntry* made = entry.get();
     made->list = &list;
+    made->index = static_cast<std::size_t>(index);
     list.entries.insert(list.entries.begin() + index, std::move(entry));
-    entriesMoved(list);
+    rowsChanged(list);
     return made;
 }
 
@@ -233,8 +314,13 @@ void State::insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, i
     index = std::max(index, 0);
     entry->list = &list;
     setOwner(*entry, *list.item);
+    // Selected entries coming back change the order of the selection.
+    std::vector<ListEntry*> selected;
+    selectedUnder(*entry, selected);
+    if (!selected.empty())
+        ++selectionGeneration;
     list.entries.insert(list.entries.begin() + index, std::move(entry));
-    entriesMoved(list);
+    rowsChanged(list);
 }
 
 std::unique_ptr<ListEntry> State::takeOut(HierarchyList& list, int32_t index) {
@@ -242,16 +328,28 @@ std::unique_ptr<ListEntry> State::takeOut(HierarchyList& list, int32_t index) {
         return nullptr;
     std::unique_ptr<ListEntry> entry = std::move(list.entries[index]);
     list.entries.erase(list.entries.begin() + index);
+    // The selection lists that hold the entry or its selected children forget them and stay
+    // good: the order of what is left does not change.
+    std::vector<ListEntry*> selected;
+    selectedUnder(*entry, selected);
+    for (HierarchyList* at = &list; at && !selected.empty();
+         at = at->parent ? at->parent->list : nullptr) {
+        if (at->selectedDeepFor == selectionGeneration) {
+            for (const ListEntry* gone : selected)
+                forget(at->selectedDeep, gone);
+        }
+        if (at == &list && entry->selected && at->selectedHereFor == selectionGeneration)
+            forget(at->selectedHere, entry.get());
+    }
     entry->list = nullptr;
     if (gesture && gesture->entry == entry->handle)
         gesture->target = Gesture::Target::None;
-    entriesMoved(list);
+    rowsChanged(list);
     return entry;
 }
 
 HierarchyList& State::createChildList(ListEntry& entry) {
     if (!entry.child) {
-        layoutChanged();
         entry.child = std::make_unique<HierarchyList>(*this, *entry.owner, &entry);
         // Child lists take the procedures and the sizes their parent list has now.
         if (const HierarchyList* parent = entry.list) {
@@ -261,25 +359,78 @@ HierarchyList& State::createChildList(ListEntry& entry) {
             entry.child->entryWidth = parent->entryWidth;
             entry.child->entryTextRect = parent->entryTextRect;
         }
+        // The entry shows that it can be opened now.
+        if (entry.list)
+            invalidateList(*entry.list);
     }
     return *entry.child;
 }
 
-void State::collectSelected(HierarchyList& list, bool deep, std::vector<ListEntry*>& out) const {
-    for (auto& entry : list.entries) {
-        if (entry->selected)
-            out.push_back(entry.get());
-        if (deep && entry->child)
-            collectSelected(*entry->child, deep, out);
+void State::deleteChildList(ListEntry& entry) {
+    if (!entry.child)
+        return;
+    const bool hadRows = entry.expanded && !entry.child->entries.empty();
+    std::vector<ListEntry*> selected;
+    for (auto& child : entry.child->entries)
+        selectedUnder(*child, selected);
+    if (!selected.empty())
+        ++selectionGeneration;
+    entry.child.reset();
+    if (!entry.list)
+        return;
+    if (hadRows)
+        rowsChanged(*entry.list);
+    else
+        invalidateList(*entry.list);
+}
+
+void State::swapEntries(HierarchyList& list, int32_t first, int32_t second) {
+    std::vector<ListEntry*> selected;
+    selectedUnder(*list.entries[first], selected);
+    selectedUnder(*list.entries[second], selected);
+    if (!selected.empty())
+        ++selectionGeneration;
+    std::swap(list.entries[first], list.entries[second]);
+    rowsChanged(list);
+}
+
+int32_t State::indexOf(ListEntry& entry) {
+    HierarchyList* list = entry.list;
+    if (!list)
+        return -1;
+    // Positions are numbered again only when the one kept is found stale.
+    if (entry.index >= list->entries.size() || list->entries[entry.index].get() != &entry) {
+        for (std::size_t i = 0; i < list->entries.size(); ++i)
+            list->entries[i]->index = i;
     }
+    return static_cast<int32_t>(entry.index);
+}
+
+void State::setSelected(ListEntry& entry, bool selected) {
+    if (entry.selected == selected)
+        return;
+    entry.selected = selected;
+    ++selectionGeneration;
+    invalidateEntry(entry);
 }
 
 void State::deselectAll(HierarchyList& list) {
     for (auto& entry : list.entries) {
-        entry->selected = false;
+        setSelected(*entry, false);
         if (entry->child)
             deselectAll(*entry->child);
     }
+}
+
+const std::vector<ListEntry*>& State::selectedIn(HierarchyList& list, bool deep) {
+    std::vector<ListEntry*>& kept = deep ? list.selectedDeep : list.selectedHere;
+    uint64_t& builtFor = deep ? list.selectedDeepFor : list.selectedHereFor;
+    if (builtFor != selectionGeneration) {
+        kept.clear();
+        collectSelected(list, deep, kept);
+        builtFor = selectionGeneration;
+    }
+    return kept;
 }
 
 ListEntry* State::entryAt(HierarchyList& top, const std::vector<int32_t>& path) const {

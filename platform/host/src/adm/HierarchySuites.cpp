@@ -42,11 +42,12 @@ void SetEntryHeight(ADMHierarchyListRef list, int32_t height) {
     HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryHeight");
     if (!l)
         return;
+    DrawingHold hold(l->state);
     height = std::max(1, height);
     if (height == l->entryHeight)
         return;
     l->entryHeight = height;
-    l->state.entriesMoved(*l);
+    l->state.rowsChanged(*l);
 }
 
 int32_t GetEntryHeight(ADMHierarchyListRef list) {
@@ -55,15 +56,22 @@ int32_t GetEntryHeight(ADMHierarchyListRef list) {
 }
 
 void SetEntryWidth(ADMHierarchyListRef list, int32_t width) {
-    if (HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryWidth"))
-        l->entryWidth = std::max(0, width);
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryWidth");
+    if (!l || l->entryWidth == std::max(0, width))
+        return;
+    DrawingHold hold(l->state);
+    l->entryWidth = std::max(0, width);
+    l->state.invalidateList(*l);
 }
 
 void SetEntryTextRect(ADMHierarchyListRef list, const ADMRect* rect) {
     static constexpr const char* kOperation = "ADM Hierarchy List Suite SetEntryTextRect";
     HierarchyList* l = listOf(list, kOperation);
-    if (l && present(rect, kOperation, "rectangle"))
-        l->entryTextRect = *rect;
+    if (!l || !present(rect, kOperation, "rectangle"))
+        return;
+    DrawingHold hold(l->state);
+    l->entryTextRect = *rect;
+    l->state.invalidateList(*l);
 }
 
 int32_t NumberOfEntries(ADMHierarchyListRef list) {
@@ -77,14 +85,13 @@ ADMListEntryRef IndexEntry(ADMHierarchyListRef list, int32_t index) {
     return l && inRange(*l, index, kOperation) ? l->entries[index]->ref() : nullptr;
 }
 
-std::vector<ListEntry*> selected(HierarchyList& list, bool deep) {
-    std::vector<ListEntry*> entries;
-    list.state.collectSelected(list, deep, entries);
-    return entries;
+// From the selection kept up to date as it changes: no walk of the list per question.
+const std::vector<ListEntry*>& selected(HierarchyList& list, bool deep) {
+    return list.state.selectedIn(list, deep);
 }
 
 ADMListEntryRef nthSelected(HierarchyList& list, bool deep, int32_t index, const char* operation) {
-    const auto entries = selected(list, deep);
+    const auto& entries = selected(list, deep);
     if (index < 0 || index >= static_cast<int32_t>(entries.size())) {
         list.state.misuse(operation, "selection index " + std::to_string(index) + " out of range");
         return nullptr;
@@ -121,14 +128,13 @@ ADMListEntryRef InsertEntry(ADMHierarchyListRef list, int32_t index) {
     if (!l)
         return nullptr;
     State& state = l->state;
+    DrawingHold hold(state);
     ListEntry* entry = state.insertListEntry(*l, index);
     if (!entry) {
         state.misuse(kOperation, "index " + std::to_string(index) + " out of range");
         return nullptr;
     }
-    // The entry draw procedure ran inside; the entry may not have survived it.
-    const ADMListEntryRef ref = entry->ref();
-    return state.find<ListEntry>(ref) ? ref : nullptr;
+    return entry->ref();
 }
 
 void RemoveEntry(ADMHierarchyListRef list, int32_t index) {
@@ -136,7 +142,8 @@ void RemoveEntry(ADMHierarchyListRef list, int32_t index) {
     HierarchyList* l = listOf(list, kOperation);
     if (!l || !inRange(*l, index, kOperation))
         return;
-    // Taken out (the rows redrawn), then destroyed with its child list.
+    DrawingHold hold(l->state);
+    // Taken out, then destroyed with its child list.
     std::unique_ptr<ListEntry> entry = l->state.takeOut(*l, index);
 }
 
@@ -145,13 +152,12 @@ ADMListEntryRef UnlinkEntry(ADMHierarchyListRef list, int32_t index) {
     HierarchyList* l = listOf(list, kOperation);
     if (!l || !inRange(*l, index, kOperation))
         return nullptr;
+    DrawingHold hold(l->state);
     Item& owner = *l->item;
-    const uintptr_t ownerHandle = owner.handle;
     std::unique_ptr<ListEntry> entry = l->state.takeOut(*l, index);
     const ADMListEntryRef ref = entry->ref();
     // Kept by the list item until it is put back (or the item goes).
-    if (Item* item = l->state.find<Item>(reinterpret_cast<void*>(ownerHandle)))
-        item->unlinked.push_back(std::move(entry));
+    owner.unlinked.push_back(std::move(entry));
     return ref;
 }
 
@@ -179,6 +185,7 @@ void InsertGivenEntry(ADMHierarchyListRef list, ADMListEntryRef entry, int32_t i
         l->state.misuse(kOperation, "the entry was not taken out of a list");
         return;
     }
+    DrawingHold hold(l->state);
     std::unique_ptr<ListEntry> owned = std::move(*at);
     kept.erase(at);
     l->state.insertGiven(*l, std::move(owned), index);
@@ -191,13 +198,16 @@ void SwapEntries(ADMHierarchyListRef list, int32_t first, int32_t second) {
         return;
     if (first == second)
         return;
-    std::swap(l->entries[first], l->entries[second]);
-    l->state.entriesMoved(*l);
+    DrawingHold hold(l->state);
+    l->state.swapEntries(*l, first, second);
 }
 
 void DeselectAll(ADMHierarchyListRef list) {
-    if (HierarchyList* l = listOf(list, "ADM Hierarchy List Suite DeselectAll"))
-        l->state.deselectAll(*l);
+    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite DeselectAll");
+    if (!l)
+        return;
+    DrawingHold hold(l->state);
+    l->state.deselectAll(*l);
 }
 
 ADMListEntryRef FindEntryW(ADMHierarchyListRef list, const ASUnicode* text) {
@@ -252,18 +262,18 @@ ADMHierarchyListRef GetChildList(ADMListEntryRef entry) {
 
 ADMHierarchyListRef CreateChildList(ADMListEntryRef entry) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite CreateChildList");
-    return e ? e->state.createChildList(*e).ref() : nullptr;
+    if (!e)
+        return nullptr;
+    DrawingHold hold(e->state);
+    return e->state.createChildList(*e).ref();
 }
 
 void DeleteChildList(ADMListEntryRef entry) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite DeleteChildList");
-    if (!e || !e->child)
+    if (!e)
         return;
-    const bool hadRows = e->expanded && !e->child->entries.empty();
-    e->child.reset();
-    e->state.layoutChanged();
-    if (hadRows && e->list)
-        e->state.entriesMoved(*e->list);
+    DrawingHold hold(e->state);
+    e->state.deleteChildList(*e);
 }
 
 void GetTextW(ADMListEntryRef entry, ASUnicode* text, int32_t maxLength) {
@@ -282,8 +292,11 @@ void GetTextW(ADMListEntryRef entry, ASUnicode* text, int32_t maxLength) {
 void SetTextW(ADMListEntryRef entry, const ASUnicode* text) {
     static constexpr const char* kOperation = "ADM List Entry Suite SetTextW";
     ListEntry* e = entryOf(entry, kOperation);
-    if (e && present(text, kOperation, "text"))
-        e->text = encoding::fromUnits(text);
+    if (!e || !present(text, kOperation, "text"))
+        return;
+    DrawingHold hold(e->state);
+    e->text = encoding::fromUnits(text);
+    e->state.invalidateEntry(*e);
 }
 
 void GetBoundsRect(ADMListEntryRef entry, ADMRect* rect) {
@@ -323,13 +336,14 @@ void Select(ADMListEntryRef entry, ASBoolean select) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite Select");
     if (!e)
         return;
+    DrawingHold hold(e->state);
     // A list that allows one selected entry keeps one.
     if (select && e->list) {
         HierarchyList& top = e->state.root(*e->list);
         if (!top.item->multiSelect)
             e->state.deselectAll(top);
     }
-    e->selected = select != 0;
+    e->state.setSelected(*e, select != 0);
 }
 
 ASBoolean IsExpanded(ADMListEntryRef entry) {
@@ -341,9 +355,10 @@ void Expand(ADMListEntryRef entry, ASBoolean expand) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite Expand");
     if (!e || e->expanded == (expand != 0))
         return;
+    DrawingHold hold(e->state);
     e->expanded = expand != 0;
     if (e->list)
-        e->state.entriesMoved(*e->list);
+        e->state.rowsChanged(*e->list);
 }
 
 ASBoolean IsInBounds(ADMListEntryRef entry) {
@@ -352,18 +367,16 @@ ASBoolean IsInBounds(ADMListEntryRef entry) {
 }
 
 void MakeInBounds(ADMListEntryRef entry) {
-    if (ListEntry* e = entryOf(entry, "ADM List Entry Suite MakeInBounds"))
-        e->state.makeInBounds(*e);
+    ListEntry* e = entryOf(entry, "ADM List Entry Suite MakeInBounds");
+    if (!e)
+        return;
+    DrawingHold hold(e->state);
+    e->state.makeInBounds(*e);
 }
 
 int32_t GetIndex(ADMListEntryRef entry) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite GetIndex");
-    if (!e || !e->list)
-        return -1;
-    const auto& entries = e->list->entries;
-    const auto at =
-        std::find_if(entries.begin(), entries.end(), [&](const auto& p) { return p.get() == e; });
-    return static_cast<int32_t>(at - entries.begin());
+    return e ? e->state.indexOf(*e) : -1;
 }
 
 ADMHierarchyListRef GetList(ADMListEntryRef entry) {

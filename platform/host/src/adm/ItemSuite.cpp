@@ -155,8 +155,10 @@ void GetBoundsRect(ADMItemRef item, ADMRect* rect) {
 void SetBoundsRect(ADMItemRef item, const ADMRect* rect) {
     static constexpr const char* kOperation = "ADM Item Suite SetBoundsRect";
     Item* i = itemOf(item, kOperation);
-    if (i && present(rect, kOperation, "rectangle"))
-        i->state.setItemBounds(*i, *rect);
+    if (!i || !present(rect, kOperation, "rectangle"))
+        return;
+    DrawingHold hold(i->state);
+    i->state.setItemBounds(*i, *rect);
 }
 
 void GetLocalRect(ADMItemRef item, ADMRect* rect) {
@@ -170,6 +172,7 @@ void Move(ADMItemRef item, int32_t h, int32_t v) {
     Item* i = itemOf(item, "ADM Item Suite Move");
     if (!i)
         return;
+    DrawingHold hold(i->state);
     const ADMRect b = i->bounds;
     i->state.setItemBounds(*i, ADMRect{clamp16(v), clamp16(h), clamp16(v + b.bottom - b.top),
                                        clamp16(h + b.right - b.left)});
@@ -216,15 +219,20 @@ void Enable(ADMItemRef item, ASBoolean enable) {
 }
 
 void Invalidate(ADMItemRef item) {
-    if (Item* i = itemOf(item, "ADM Item Suite Invalidate"))
-        i->state.invalidate(*i, localRect(*i));
+    Item* i = itemOf(item, "ADM Item Suite Invalidate");
+    if (!i)
+        return;
+    DrawingHold hold(i->state);
+    i->state.invalidate(*i, localRect(*i));
 }
 
 void InvalidateRect(ADMItemRef item, const ADMRect* rect) {
     static constexpr const char* kOperation = "ADM Item Suite InvalidateRect";
     Item* i = itemOf(item, kOperation);
-    if (i && present(rect, kOperation, "rectangle"))
-        i->state.invalidate(*i, *rect);
+    if (!i || !present(rect, kOperation, "rectangle"))
+        return;
+    DrawingHold hold(i->state);
+    i->state.invalidate(*i, *rect);
 }
 
 void Update(ADMItemRef item) {

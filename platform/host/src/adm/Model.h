@@ -7,6 +7,7 @@
 #include "sdk/ADMSuites.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,16 @@ struct Object {
 struct Item;
 struct Dialog;
 struct HierarchyList;
+struct ListEntry;
+
+// A display row of a hierarchy list: top-level entries and, under an expanded entry, its
+// children, in order.
+struct Row {
+    ListEntry* entry;
+    int depth;
+    int32_t top; // from the top of the first row
+    int32_t height;
+};
 
 // An entry of a plain list.
 struct Entry : Object {
@@ -84,13 +95,15 @@ struct ListEntry : Object {
     int32_t id = 0;
     std::u16string text;
     void* userData = nullptr;
-    bool selected = false;
+    bool selected = false; // changed only through State::setSelected
     bool expanded = false;
     std::unique_ptr<HierarchyList> child;
-    // Its row, valid while rowGeneration equals the state's layout generation (it is shown).
-    uint64_t rowGeneration = 0;
-    int32_t rowTop = 0;
-    int32_t rowHeight = 0;
+    // Its row in its top-level list's rows, valid while rowStamp equals that list's rowsStamp
+    // (it is shown).
+    uint64_t rowStamp = 0;
+    std::size_t rowIndex = 0;
+    // Its position in its list as last numbered; checked before use.
+    std::size_t index = 0;
 };
 
 struct HierarchyList : Object {
@@ -109,12 +122,20 @@ struct HierarchyList : Object {
     int32_t entryWidth = 0; // 0: the list item's width
     ADMRect entryTextRect{};
     // Kept on the top level only.
-    int32_t scroll = 0;   // points of content above the visible area
+    int32_t scroll = 0;   // points of content above the visible area; see State::ensureRows
     uintptr_t anchor = 0; // the entry of the last plain selection, for ranges
-    bool drawing = false;
-    bool drawAgain = false;
-    // The layout generation its entries' rows were last worked out for.
-    uint64_t rowsGeneration = 0;
+    // Its rows, worked out again only after a change of them (layoutVersion moves on).
+    uint64_t layoutVersion = 1;
+    uint64_t rowsBuiltFor = 0;
+    uint64_t rowsStamp = 0;
+    std::vector<Row> rows;
+    bool invalid = false; // changed since it was last drawn
+    // Kept at every level: the selected entries of this list, and of this list and every list
+    // under it, in order; each valid while its generation is the state's selection generation.
+    std::vector<ListEntry*> selectedHere;
+    std::vector<ListEntry*> selectedDeep;
+    uint64_t selectedHereFor = 0;
+    uint64_t selectedDeepFor = 0;
 };
 
 struct Item : Object {
@@ -179,7 +200,8 @@ struct Dialog : Object {
     ADMDialogNotifyProc notifyProc = nullptr;
     ADMDialogTrackProc trackProc = nullptr;
     ADMDialogDestroyProc destroyProc = nullptr;
-    std::vector<std::unique_ptr<Item>> items;
+    // Items by handle, which is the order they were made in.
+    std::map<uintptr_t, std::unique_ptr<Item>> items;
     // Items by ID in the order they were made, for lookups by ID.
     std::unordered_map<int32_t, std::vector<Item*>> itemsByID;
     // A modal or popup run.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 namespace host::adm {
@@ -152,12 +153,22 @@ Resources parse(const json& root) {
             dialog.width = number(value.at("width"), where + " width");
         if (value.contains("height"))
             dialog.height = number(value.at("height"), where + " height");
+        if (dialog.width < 0 || dialog.height < 0)
+            throw ResourceError(where + ": a negative size (" + std::to_string(dialog.width) +
+                                " x " + std::to_string(dialog.height) + ")");
         if (value.contains("items")) {
             if (!value.at("items").is_array())
                 throw ResourceError(where + ": \"items\" is not a list");
             std::size_t position = 0;
-            for (const json& entry : value.at("items"))
+            std::set<int32_t> ids;
+            for (const json& entry : value.at("items")) {
                 dialog.items.push_back(item(entry, where, position++));
+                // Items the plug-in makes may share an ID; those of a layout may not, or
+                // looking one up by ID could never reach the second.
+                if (!ids.insert(dialog.items.back().id).second)
+                    throw ResourceError(where + ": two items with ID " +
+                                        std::to_string(dialog.items.back().id));
+            }
         }
         resources.dialogs[id] = std::move(dialog);
     }

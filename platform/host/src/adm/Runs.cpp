@@ -77,11 +77,12 @@ bool State::selectPositions(Item& item, const std::vector<int32_t>& positions) {
 bool State::clickItem(Item& item, int32_t modifiers) {
     if (!item.visible || item.kind == ItemKind::PanelMenu || !item.dialog->visible)
         return false;
+    const bool enabled = item.enabled;
     const uintptr_t dialog = item.dialog->handle;
     const ADMPoint point = center(item.bounds);
     pointer(dialog, kADMButtonDownAction, point, modifiers);
     pointer(dialog, kADMButtonUpAction, point, modifiers);
-    return true;
+    return enabled;
 }
 
 bool State::choosePanelMenuEntry(Dialog& dialog, int32_t entryID) {

@@ -163,9 +163,10 @@ Item* State::makeItem(Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds)
     default:
         break;
     }
-    dialog.itemsByID[id].push_back(item.get());
-    dialog.items.push_back(std::move(item));
-    return dialog.items.back().get();
+    Item* made = item.get();
+    dialog.itemsByID[id].push_back(made);
+    dialog.items.emplace(made->handle, std::move(item));
+    return made;
 }
 
 void State::destroyDialog(uintptr_t handle, bool runDestroyProc) {
@@ -187,7 +188,6 @@ void State::destroyDialog(uintptr_t handle, bool runDestroyProc) {
                                  [&](const auto& d) { return d->handle == handle; });
     if (at != mDialogs.end())
         mDialogs.erase(at);
-    layoutChanged();
 }
 
 void State::destroyItem(Item& item) {
@@ -197,11 +197,9 @@ void State::destroyItem(Item& item) {
         gesture->target = Gesture::Target::None;
     auto& sameID = dialog.itemsByID[item.id];
     sameID.erase(std::find(sameID.begin(), sameID.end(), &item));
-    const auto at = std::find_if(dialog.items.begin(), dialog.items.end(),
-                                 [&](const auto& i) { return i->handle == handle; });
-    if (at != dialog.items.end())
-        dialog.items.erase(at);
-    layoutChanged();
+    if (sameID.empty())
+        dialog.itemsByID.erase(item.id);
+    dialog.items.erase(handle);
 }
 
 Item* State::itemOf(Dialog& dialog, int32_t id, int nth) const {
@@ -232,6 +230,12 @@ void State::defaultItemNotify(Item& item, const Notifier& notifier) {
         dialog.endRequested = true;
         dialog.endItem = item.id;
         dialog.endCancelling = false;
+    }
+    // What an item does not handle itself goes on to its dialog, still naming the item.
+    if (dialog.notifyProc) {
+        const ADMDialogNotifyProc proc = dialog.notifyProc;
+        const ADMDialogRef ref = dialog.ref();
+        callPlugin([&] { proc(ref, notifier.ref()); });
     }
 }
 
@@ -317,9 +321,19 @@ void State::setIntValue(Item& item, int32_t value) {
 
 void State::invalidate(Item& item, ADMRect rect) {
     item.pending.push_back(rect);
+    if (item.hierarchy)
+        invalidateList(*item.hierarchy);
 }
 
+// A redraw at once: for a hierarchy list that waits to be drawn, its drawing, even inside a
+// plug-in call.
 void State::update(Item& item) {
+    if (item.hierarchy && item.hierarchy->invalid && !drawingLists) {
+        const uintptr_t handle = item.handle;
+        drawNow(*item.hierarchy);
+        if (!find<Item>(reinterpret_cast<void*>(handle)))
+            return;
+    }
     if (item.pending.empty())
         return;
     item.redraws.push_back(Redraw{std::move(item.pending)});
@@ -331,7 +345,7 @@ void State::setItemBounds(Item& item, ADMRect bounds) {
                          bounds.right - bounds.left != item.bounds.right - item.bounds.left;
     item.bounds = bounds;
     if (resized && item.hierarchy)
-        entriesMoved(*item.hierarchy);
+        rowsChanged(*item.hierarchy);
 }
 
 Entry* State::insertEntry(List& list, int32_t index) {

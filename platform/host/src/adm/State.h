@@ -30,13 +30,18 @@ struct Gesture {
     bool onTriangle = false;
 };
 
-// A display row of a hierarchy list: top-level entries and, under an expanded entry, its
-// children, in order.
-struct Row {
-    ListEntry* entry;
-    int depth;
-    int32_t top; // from the top of the first row
-    int32_t height;
+// Holds back the drawing of changed lists while a gesture of the simulated user, or a suite
+// operation made outside any plug-in call, is in progress; when the outermost hold ends
+// outside any plug-in call, what changed is drawn.
+class DrawingHold {
+public:
+    explicit DrawingHold(State& state);
+    ~DrawingHold();
+    DrawingHold(const DrawingHold&) = delete;
+    DrawingHold& operator=(const DrawingHold&) = delete;
+
+private:
+    State& mState;
 };
 
 class State {
@@ -107,7 +112,11 @@ public:
 
     // Hierarchy lists.
     HierarchyList& root(HierarchyList& list) const;
-    std::vector<Row> rows(HierarchyList& root) const;
+    bool attached(HierarchyList& list) const; // its top level is a list item's own list
+    // The rows of a top-level list, worked out once per change of them; the list's scroll is
+    // kept within its content whenever they are.
+    const std::vector<Row>& ensureRows(HierarchyList& root);
+    int32_t scrollOf(HierarchyList& root);
     int32_t visibleHeight(const HierarchyList& root) const;
     int32_t entryWidth(const HierarchyList& list) const;
     // Relative to the visible area; a collapsed parent's children report that parent's row.
@@ -117,18 +126,41 @@ public:
     void makeInBounds(ListEntry& entry);
     void scrollTo(HierarchyList& root, int32_t offset);
     void scrollRows(HierarchyList& root, int32_t rows);
-    // After a change that moves, adds, removes, scrolls, expands or collapses entries.
-    void entriesMoved(HierarchyList& list);
-    // Any change of which entries stand where; cached rows are rebuilt after it.
-    void layoutChanged() { ++layoutGeneration; }
-    uint64_t layoutGeneration = 1;
+    // The row under a point `y` points below the top of the visible area, or null.
+    ListEntry* entryAtHeight(HierarchyList& root, int32_t y);
+    // After a change that moves, adds, removes, expands or collapses entries: the rows are
+    // worked out again and the list is drawn.
+    void rowsChanged(HierarchyList& list);
+    // After a change that only shows differently (scrolling, selection, a text): the list is
+    // drawn.
+    void invalidateList(HierarchyList& list);
+    // After a change of one entry's looks: the list is drawn when the entry is in view.
+    void invalidateEntry(ListEntry& entry);
     ListEntry* insertListEntry(HierarchyList& list, int32_t index);
     void insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, int32_t index);
     std::unique_ptr<ListEntry> takeOut(HierarchyList& list, int32_t index);
     HierarchyList& createChildList(ListEntry& entry);
-    void collectSelected(HierarchyList& list, bool deep, std::vector<ListEntry*>& out) const;
+    void deleteChildList(ListEntry& entry);
+    void swapEntries(HierarchyList& list, int32_t first, int32_t second);
+    int32_t indexOf(ListEntry& entry);
+    // Selection. Every change goes through setSelected, which keeps the selection lists.
+    void setSelected(ListEntry& entry, bool selected);
     void deselectAll(HierarchyList& list);
+    // The selected entries of the list (deep: of it and every list under it), in order.
+    const std::vector<ListEntry*>& selectedIn(HierarchyList& list, bool deep);
     ListEntry* entryAt(HierarchyList& root, const std::vector<int32_t>& path) const;
+    uint64_t selectionGeneration = 1;
+    uint64_t nextRowsStamp = 1;
+
+    // Drawing of hierarchy lists, as a dialog manager draws at idle: a changed list waits
+    // until the outermost plug-in call and the user's gesture have ended, then it is drawn
+    // once. drawWaitingLists answers whether it drew anything; drawNow draws one list at once
+    // (the plug-in asked for its item to be redrawn).
+    bool drawWaitingLists();
+    void drawNow(HierarchyList& list);
+    std::vector<uintptr_t> waitingLists; // top-level lists, by handle
+    bool drawingLists = false;
+    int holdDepth = 0; // DrawingHold scopes open now
 
     // The pointer. Points are in the dialog's coordinates.
     void pointer(uintptr_t dialog, int32_t action, ADMPoint point, int32_t modifiers);

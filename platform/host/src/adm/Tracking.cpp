@@ -40,9 +40,7 @@ int depthOf(const ListEntry& entry) {
 
 // The selected entries of the whole hierarchy, to tell whether a press changed anything.
 std::vector<ListEntry*> selection(State& state, HierarchyList& top) {
-    std::vector<ListEntry*> selected;
-    state.collectSelected(top, true, selected);
-    return selected;
+    return state.selectedIn(top, true);
 }
 
 } // namespace
@@ -78,7 +76,7 @@ void State::pointer(uintptr_t dialogHandle, int32_t action, ADMPoint point, int3
         // Items made later lie on top.
         Item* target = nullptr;
         for (auto at = dialog->items.rbegin(); at != dialog->items.rend(); ++at) {
-            Item& item = **at;
+            Item& item = *at->second;
             if (item.kind != ItemKind::PanelMenu && item.visible && within(point, item.bounds)) {
                 target = &item;
                 break;
@@ -88,17 +86,11 @@ void State::pointer(uintptr_t dialogHandle, int32_t action, ADMPoint point, int3
             return;
         gesture->item = target->handle;
         if (target->hierarchy) {
-            HierarchyList& top = *target->hierarchy;
-            const int32_t y = point.v - target->bounds.top + top.scroll;
-            for (const Row& row : rows(top)) {
-                if (y >= row.top && y < row.top + row.height) {
-                    gesture->target = Gesture::Target::Entry;
-                    gesture->entry = row.entry->handle;
-                    break;
-                }
-            }
-            if (gesture->target == Gesture::Target::None)
+            ListEntry* hit = entryAtHeight(*target->hierarchy, point.v - target->bounds.top);
+            if (!hit)
                 return;
+            gesture->target = Gesture::Target::Entry;
+            gesture->entry = hit->handle;
         } else {
             gesture->target = Gesture::Target::Item;
         }
@@ -239,13 +231,13 @@ ASBoolean State::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
             tracker.point.h < indent + DialogManager::kTriangleWidth) {
             gesture->onTriangle = true;
             entry.expanded = !entry.expanded;
-            entriesMoved(*entry.list);
+            rowsChanged(*entry.list);
             sendItemNotify(listItem, kADMUserChangedNotifier);
             return true;
         }
         const auto before = selection(*this, top);
         if (multi && (tracker.modifiers & kADMShiftKeyModifier)) {
-            const std::vector<Row> all = rows(top);
+            const std::vector<Row> all = ensureRows(top);
             int32_t from = -1, to = -1;
             for (int32_t i = 0; i < static_cast<int32_t>(all.size()); ++i) {
                 if (all[i].entry->handle == top.anchor)
@@ -257,9 +249,9 @@ ASBoolean State::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
                 from = to;
             deselectAll(top);
             for (int32_t i = std::min(from, to); i <= std::max(from, to) && i >= 0; ++i)
-                all[i].entry->selected = true;
+                setSelected(*all[i].entry, true);
         } else if (multi && (tracker.modifiers & kADMModKeyModifier)) {
-            entry.selected = !entry.selected;
+            setSelected(entry, !entry.selected);
             top.anchor = entry.handle;
         } else if (multi && entry.selected && before.size() > 1) {
             // Pressing one of several selected entries may start dragging them all: the
@@ -267,7 +259,7 @@ ASBoolean State::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
             gesture->selectOnRelease = true;
         } else {
             deselectAll(top);
-            entry.selected = true;
+            setSelected(entry, true);
             top.anchor = entry.handle;
         }
         if (selection(*this, top) != before)
@@ -278,7 +270,7 @@ ASBoolean State::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
         gesture->selectOnRelease = false;
         const auto before = selection(*this, top);
         deselectAll(top);
-        entry.selected = true;
+        setSelected(entry, true);
         top.anchor = entry.handle;
         if (selection(*this, top) != before)
             sendItemNotify(listItem, kADMUserChangedNotifier);

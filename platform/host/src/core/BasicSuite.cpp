@@ -117,4 +117,32 @@ std::size_t Host::liveBlocks() const {
     return mState->blocks.size();
 }
 
+// The failures armed in the live host; only one host lives at a time.
+int gArmedFailures = 0;
+
+void Host::failOperationAt(const std::string& operation, int n, ASErr code) {
+    if (n > 0) {
+        mState->armedFailures[operation] = {n, code};
+    } else {
+        mState->armedFailures.erase(operation);
+    }
+    gArmedFailures = static_cast<int>(mState->armedFailures.size());
+}
+
+bool Host::State::failsNow(std::string_view operation, ASErr* code) {
+    const auto armed = armedFailures.find(operation);
+    if (armed == armedFailures.end() || --armed->second.first > 0) {
+        return false;
+    }
+    *code = armed->second.second;
+    armedFailures.erase(armed);
+    gArmedFailures = static_cast<int>(armedFailures.size());
+    return true;
+}
+
+bool armedToFailNow(std::string_view operation, ASErr* code) {
+    Host::State* state = liveState();
+    return state != nullptr && state->failsNow(operation, code);
+}
+
 } // namespace host

@@ -3,6 +3,7 @@
 #include "core/HostState.h"
 
 #ifndef HOST_WITHOUT_DIALOG_MANAGER
+#include "adm/State.h"
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 #endif
@@ -17,6 +18,16 @@ void attachDialogManager(Host& host) {
     registerDialogManagerSuites(host);
 #else
     (void)host;
+#endif
+}
+
+bool drawWaitingLists(Host& host) {
+#ifndef HOST_WITHOUT_DIALOG_MANAGER
+    auto& state = host.state();
+    return state.dialogs != nullptr && state.dialogs->state().drawWaitingLists();
+#else
+    (void)host;
+    return false;
 #endif
 }
 

@@ -112,6 +112,9 @@ ASErr getIntegerEntry(AIDictionaryRef ref, AIDictKey key, int32_t* value) {
 }
 
 ASErr setIntegerEntry(AIDictionaryRef ref, AIDictKey key, int32_t value) {
+    if (ASErr code = kNoErr; armedToFail("AIDictionarySuite.SetIntegerEntry", &code)) {
+        return code;
+    }
     std::string name;
     Dictionary* dictionary = resolve(ref, key, "AIDictionarySuite.SetIntegerEntry", &name);
     if (dictionary == nullptr) {
@@ -147,6 +150,9 @@ ASErr getBinaryEntry(AIDictionaryRef ref, AIDictKey key, void* buffer, int32_t* 
 }
 
 ASErr setBinaryEntry(AIDictionaryRef ref, AIDictKey key, const void* data, int32_t size) {
+    if (ASErr code = kNoErr; armedToFail("AIDictionarySuite.SetBinaryEntry", &code)) {
+        return code;
+    }
     std::string name;
     Dictionary* dictionary = resolve(ref, key, "AIDictionarySuite.SetBinaryEntry", &name);
     if (dictionary == nullptr || size < 0 || (data == nullptr && size > 0)) {

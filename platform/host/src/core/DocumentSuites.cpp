@@ -135,6 +135,9 @@ Document* currentOrRefuse(Host* host, const char* operation) {
 }
 
 ASErr getDocument(AIDocumentHandle* document) {
+    if (ASErr code = kNoErr; armedToFail("AIDocumentSuite.GetDocument", &code)) {
+        return code;
+    }
     Host* host = Host::current();
     if (document == nullptr) {
         return kBadParameterErr;
@@ -202,6 +205,9 @@ ASErr getDocumentFileFormat(AIFileFormatHandle* format) {
 }
 
 ASErr setDocumentModified(ASBoolean modified) {
+    if (ASErr code = kNoErr; armedToFail("AIDocumentSuite.SetDocumentModified", &code)) {
+        return code;
+    }
     Host* host = Host::current();
     Document* current = currentOrRefuse(host, "AIDocumentSuite.SetDocumentModified");
     if (current == nullptr) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace host {
 
@@ -25,12 +26,23 @@ Layer* Document::findLayer(std::string_view titleUtf8) const {
 }
 
 int Document::indexOf(const Layer& layer) const {
+    if (layer.document == this && layer.index < layers.size() &&
+        layers[layer.index].get() == &layer) {
+        return static_cast<int>(layer.index);
+    }
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (layers[i].get() == &layer) {
             return static_cast<int>(i);
         }
     }
     return -1;
+}
+
+void Document::renumberLayers(std::size_t from) {
+    for (std::size_t i = from; i < layers.size(); ++i) {
+        layers[i]->document = this;
+        layers[i]->index = i;
+    }
 }
 
 struct Documents::Impl {
@@ -40,6 +52,16 @@ struct Documents::Impl {
     int untitled = 0;
     std::optional<DocumentWrite> writing;
     std::vector<PrintJob> printJobs;
+    // Every layer of the open documents by its handle. Plug-ins walk the layers first to last
+    // and ask about each one on the way, so the layer asked about next is nearly always the
+    // one found or handed on last; it is kept until a layer leaves the open documents.
+    std::unordered_map<AILayerHandle, Layer*> layersByHandle;
+    Layer* recent = nullptr;
+
+    void forget(const Layer& layer) {
+        layersByHandle.erase(layer.handle);
+        recent = nullptr;
+    }
 
     void giveArtHandles(std::vector<std::unique_ptr<Art>>& art) {
         for (auto& item : art) {
@@ -61,19 +83,26 @@ struct Documents::Impl {
         return nullptr;
     }
     Document& owning(const Layer& layer) {
-        for (const auto& document : documents) {
-            if (document->indexOf(layer) >= 0) {
-                return *document;
-            }
+        if (layer.document != nullptr && layer.document->indexOf(layer) >= 0 &&
+            isOpen(*layer.document)) {
+            return *layer.document;
         }
         throw std::invalid_argument("the layer \"" + layer.titleUtf8() +
                                     "\" is in no open document");
+    }
+    bool isOpen(const Document& document) const {
+        for (const auto& open : documents) {
+            if (open.get() == &document) {
+                return true;
+            }
+        }
+        return false;
     }
     void announceSwitch() { host.notifiers().send(sdk::kAILayerListChangedNotifier); }
 };
 
 Documents::Documents(Host& host)
-    : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, 0, std::nullopt, {}})) {}
+    : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, 0, std::nullopt, {}, {}, nullptr})) {}
 Documents::~Documents() = default;
 
 std::size_t Documents::count() const {
@@ -107,17 +136,15 @@ Document* Documents::findByName(std::string_view name) const {
 }
 
 Layer* Documents::findLayer(AILayerHandle handle) const {
-    if (handle == nullptr) {
+    if (mImpl->recent != nullptr && mImpl->recent->handle == handle) {
+        return mImpl->recent;
+    }
+    const auto found = mImpl->layersByHandle.find(handle);
+    if (found == mImpl->layersByHandle.end()) {
         return nullptr;
     }
-    for (const auto& document : mImpl->documents) {
-        for (const auto& layer : document->layers) {
-            if (layer->handle == handle) {
-                return layer.get();
-            }
-        }
-    }
-    return nullptr;
+    mImpl->recent = found->second;
+    return found->second;
 }
 
 Art* Documents::findArt(AIArtHandle handle) const {
@@ -134,13 +161,28 @@ Art* Documents::findArt(AIArtHandle handle) const {
     return nullptr;
 }
 
-Document* Documents::documentOf(const Layer& layer) const {
-    for (const auto& document : mImpl->documents) {
-        if (document->indexOf(layer) >= 0) {
-            return document.get();
-        }
+Layer* Documents::findCurrentLayer(AILayerHandle handle) const {
+    Layer* layer = mImpl->recent != nullptr && mImpl->recent->handle == handle ? mImpl->recent
+                                                                               : findLayer(handle);
+    return layer != nullptr && layer->document == current() ? layer : nullptr;
+}
+
+Layer* Documents::nextLayer(const Layer& layer) const {
+    const Document* document = layer.document;
+    if (document == nullptr) {
+        return nullptr;
     }
-    return nullptr;
+    const auto& layers = document->layers;
+    const std::size_t next = static_cast<std::size_t>(document->indexOf(layer)) + 1;
+    mImpl->recent = next > 0 && next < layers.size() ? layers[next].get() : nullptr;
+    return mImpl->recent;
+}
+
+Document* Documents::documentOf(const Layer& layer) const {
+    return layer.document != nullptr && mImpl->isOpen(*layer.document) &&
+                   layer.document->indexOf(layer) >= 0
+               ? layer.document
+               : nullptr;
 }
 
 Document& Documents::add(std::unique_ptr<Document> document) {
@@ -155,7 +197,9 @@ Document& Documents::add(std::unique_ptr<Document> document) {
     for (auto& layer : document->layers) {
         layer->handle = makeHandle<AILayerHandle>(state.newSerial());
         mImpl->giveArtHandles(layer->art);
+        mImpl->layersByHandle[layer->handle] = layer.get();
     }
+    document->renumberLayers();
     mImpl->documents.push_back(std::move(document));
     Document& added = *mImpl->documents.back();
     mImpl->current = &added;
@@ -190,6 +234,9 @@ void Documents::close(Document& document) {
         return;
     }
     const bool wasCurrent = mImpl->current == &document;
+    for (const auto& layer : document.layers) {
+        mImpl->forget(*layer);
+    }
     const auto next = list.erase(still);
     if (wasCurrent) {
         if (next != list.end()) {
@@ -240,6 +287,8 @@ Layer& Documents::addLayer(Document& document, std::u16string title, std::size_t
     Layer& added = *layer;
     document.layers.insert(document.layers.begin() + static_cast<std::ptrdiff_t>(index),
                            std::move(layer));
+    document.renumberLayers(index);
+    mImpl->layersByHandle[added.handle] = &added;
     mImpl->host.notifiers().announceLayerChange(sdk::kAILayerSetNotifier);
     return added;
 }
@@ -247,7 +296,9 @@ Layer& Documents::addLayer(Document& document, std::u16string title, std::size_t
 void Documents::deleteLayer(Layer& layer) {
     Document& document = mImpl->owning(layer);
     const auto index = static_cast<std::size_t>(document.indexOf(layer));
+    mImpl->forget(layer);
     document.layers.erase(document.layers.begin() + static_cast<std::ptrdiff_t>(index));
+    document.renumberLayers(index);
     mImpl->host.notifiers().announceLayerChange(sdk::kAILayerDeletionNotifier);
     mImpl->host.notifiers().announceLayerChange(sdk::kAILayerSetNotifier);
 }
@@ -260,6 +311,7 @@ void Documents::moveLayer(Layer& layer, std::size_t newIndex) {
     newIndex = std::min(newIndex, document.layers.size());
     document.layers.insert(document.layers.begin() + static_cast<std::ptrdiff_t>(newIndex),
                            std::move(moving));
+    document.renumberLayers(std::min(index, newIndex));
     mImpl->host.notifiers().announceLayerChange(sdk::kAILayerSetNotifier);
 }
 

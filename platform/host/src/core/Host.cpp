@@ -100,6 +100,7 @@ Host::~Host() {
         std::free(block);
     }
     mState->blocks.clear();
+    gArmedFailures = 0;
     gCurrent = nullptr;
 }
 
@@ -182,8 +183,28 @@ PluginCallScope::PluginCallScope(Host& host) : mHost(host) {
 
 PluginCallScope::~PluginCallScope() {
     if (--mHost.state().callDepth == 0) {
-        mHost.notifiers().flush();
+        runIdle(mHost);
     }
+}
+
+void runIdle(Host& host) {
+    Host::State& state = host.state();
+    if (state.idling) {
+        return;
+    }
+    state.idling = true;
+    // Handlers of the notifications may change lists again, and draw procedures in principle
+    // layers; the rounds are bounded like the notifiers' own.
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        const bool drew = drawWaitingLists(host);
+        const bool waiting = !host.notifiers().pending().empty();
+        host.notifiers().flush();
+        if (!drew && !waiting) {
+            break;
+        }
+    }
+    state.idling = false;
 }
 
 } // namespace host

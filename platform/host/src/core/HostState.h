@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -59,9 +60,12 @@ struct Host::State {
     std::map<std::pair<std::string, int32_t>, int> acquisitions;
     std::unordered_set<void*> blocks;
     int allocationsUntilFailure = 0;
+    // Armed failures of operations by name: calls left until the failure, and its code.
+    std::map<std::string, std::pair<int, ASErr>, std::less<>> armedFailures;
 
     bool running = false;
     int callDepth = 0;
+    bool idling = false; // runIdle is at work
     UndoRecord undo;
 
     // Dictionary keys live for the run; references handed out are counted per document.
@@ -82,6 +86,8 @@ struct Host::State {
     std::shared_ptr<DialogUser> dialogUser;
 
     uintptr_t newSerial() { return nextSerial++; }
+    // True when this call of `operation` is the one armed to fail; *code is then its answer.
+    bool failsNow(std::string_view operation, ASErr* code);
     PluginRecord* plugin(SPPluginRef ref) const;
     // Keeps `text` until the operation `slot` hands out another; returns its C string.
     const char* keepText(const std::string& slot, std::string text);
@@ -90,6 +96,14 @@ struct Host::State {
 
 // The live host's state, or null when no host is alive.
 Host::State* liveState();
+// True when the live host has this call of `operation` armed to fail (Host::failOperationAt);
+// *code then holds the answer to give. Asked on every call of the hooked operations, so the
+// common answer, nothing armed anywhere, is one test.
+extern int gArmedFailures;
+bool armedToFailNow(std::string_view operation, ASErr* code);
+inline bool armedToFail(std::string_view operation, ASErr* code) {
+    return gArmedFailures > 0 && armedToFailNow(operation, code);
+}
 
 // Each area registers its suite tables with the host.
 void registerBasicSuite(Host& host);
@@ -104,5 +118,12 @@ void registerArtSuites(Host& host);
 void registerActionSuites(Host& host);
 // Makes the dialog manager this host owns and lets it register its suites.
 void attachDialogManager(Host& host);
+// Draws the dialog manager's lists that changed and wait to be drawn; true when it drew.
+bool drawWaitingLists(Host& host);
+
+// What the host does at idle, once the outermost plug-in call (or the user's gesture) is over:
+// lists that changed are drawn, then the layer notifications that waited are sent, until
+// neither leaves anything to do. Calls made meanwhile find it at work and leave it to it.
+void runIdle(Host& host);
 
 } // namespace host

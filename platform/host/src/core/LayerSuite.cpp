@@ -15,51 +15,38 @@ ASErr refuse(const char* operation, const std::string& what) {
     return kBadParameterErr;
 }
 
-// Where the last layer found by its handle stood in the current document. Plug-ins walk the
-// layers first to last and read each one on the way, so the next lookup is nearly always there
-// or just after it; a guess is only used once the handle at that place confirms it.
-std::size_t gLastFound = 0;
-
-int indexInDocument(const Document& document, AILayerHandle handle) {
-    const std::size_t size = document.layers.size();
-    for (const std::size_t guess : {gLastFound, gLastFound + 1}) {
-        if (guess < size && document.layers[guess]->handle == handle) {
-            gLastFound = guess;
-            return static_cast<int>(guess);
-        }
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        if (document.layers[i]->handle == handle) {
-            gLastFound = i;
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+// Why a handle names no layer of the current document, for the misuse log. Kept out of the
+// way of the common road, which plug-ins take millions of times in a refresh.
+[[gnu::cold, gnu::noinline]] void refuseLayer(Documents& documents, AILayerHandle handle,
+                                              const char* operation) {
+    refuse(operation, documents.findLayer(handle) == nullptr
+                          ? "unknown or deleted layer"
+                          : "a layer of a document that is not current");
 }
 
-// A layer of the current document; null (misuse recorded) for a handle of a deleted layer or
-// of another document. `index` receives its place in the document.
-Layer* layerOf(AILayerHandle handle, const char* operation, std::size_t* index = nullptr) {
+// A layer of the current document, found by its handle without a search; null (misuse
+// recorded) for a handle of a deleted layer or of another document.
+Layer* layerOf(AILayerHandle handle, const char* operation, Documents** documents = nullptr) {
     Host* host = Host::current();
     if (host == nullptr) {
         return nullptr;
     }
-    Document* current = host->documents().current();
-    const int found =
-        current != nullptr && handle != nullptr ? indexInDocument(*current, handle) : -1;
-    if (found < 0) {
-        refuse(operation, host->documents().findLayer(handle) == nullptr
-                              ? "unknown or deleted layer"
-                              : "a layer of a document that is not current");
+    Documents& all = host->documents();
+    Layer* layer = handle != nullptr ? all.findCurrentLayer(handle) : nullptr;
+    if (layer == nullptr) {
+        refuseLayer(all, handle, operation);
         return nullptr;
     }
-    if (index != nullptr) {
-        *index = static_cast<std::size_t>(found);
+    if (documents != nullptr) {
+        *documents = &all;
     }
-    return current->layers[static_cast<std::size_t>(found)].get();
+    return layer;
 }
 
 ASErr countLayers(int32_t* count) {
+    if (ASErr code = kNoErr; armedToFail("AILayerSuite.CountLayers", &code)) {
+        return code;
+    }
     Host* host = Host::current();
     if (host == nullptr || count == nullptr) {
         return kBadParameterErr;
@@ -70,6 +57,9 @@ ASErr countLayers(int32_t* count) {
 }
 
 ASErr getNthLayer(int32_t index, AILayerHandle* layer) {
+    if (ASErr code = kNoErr; armedToFail("AILayerSuite.GetNthLayer", &code)) {
+        return code;
+    }
     Host* host = Host::current();
     if (host == nullptr || layer == nullptr) {
         return kBadParameterErr;
@@ -99,17 +89,20 @@ ASErr getNextLayer(AILayerHandle layer, AILayerHandle* next) {
     if (next == nullptr) {
         return kBadParameterErr;
     }
-    std::size_t index = 0;
-    if (layerOf(layer, "AILayerSuite.GetNextLayer", &index) == nullptr) {
+    Documents* documents = nullptr;
+    const Layer* found = layerOf(layer, "AILayerSuite.GetNextLayer", &documents);
+    if (found == nullptr) {
         return kBadParameterErr;
     }
-    const Document* current = Host::current()->documents().current();
-    ++index;
-    *next = index < current->layers.size() ? current->layers[index]->handle : nullptr;
+    const Layer* following = documents->nextLayer(*found);
+    *next = following != nullptr ? following->handle : nullptr;
     return kNoErr;
 }
 
 ASErr getLayerTitle(AILayerHandle layer, const ASUnicode** title) {
+    if (ASErr code = kNoErr; armedToFail("AILayerSuite.GetLayerTitle", &code)) {
+        return code;
+    }
     if (title == nullptr) {
         return kBadParameterErr;
     }
@@ -122,6 +115,9 @@ ASErr getLayerTitle(AILayerHandle layer, const ASUnicode** title) {
 }
 
 ASErr getLayerVisible(AILayerHandle layer, ASBoolean* visible) {
+    if (ASErr code = kNoErr; armedToFail("AILayerSuite.GetLayerVisible", &code)) {
+        return code;
+    }
     Layer* found = layerOf(layer, "AILayerSuite.GetLayerVisible");
     if (found == nullptr || visible == nullptr) {
         return kBadParameterErr;

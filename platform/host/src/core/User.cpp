@@ -150,25 +150,33 @@ void User::queueActionAnswer(std::string action, ASErr result) {
     mActionAnswers[std::move(action)].push_back(result);
 }
 
-PromptAnswer User::takeFolderAnswer(std::string_view prompt) {
-    if (mFolderAnswers.empty()) {
-        mUnanswered.push_back("folder chooser \"" + std::string(prompt) +
-                              "\" had no queued answer");
-        return PromptAnswer{kCanceledErr, {}};
+void User::setPromptAnswerSource(PromptAnswerSource source) {
+    mPromptSource = std::move(source);
+}
+
+PromptAnswer User::take(std::deque<PromptAnswer>& queue, std::string_view kind,
+                        std::string_view prompt) {
+    if (!queue.empty()) {
+        PromptAnswer answer = std::move(queue.front());
+        queue.pop_front();
+        return answer;
     }
-    PromptAnswer answer = std::move(mFolderAnswers.front());
-    mFolderAnswers.pop_front();
-    return answer;
+    if (mPromptSource) {
+        if (auto answer = mPromptSource(kind, prompt)) {
+            return *answer;
+        }
+    }
+    mUnanswered.push_back(std::string(kind) + " \"" + std::string(prompt) +
+                          "\" came with no answer queued");
+    return PromptAnswer{kCanceledErr, {}};
+}
+
+PromptAnswer User::takeFolderAnswer(std::string_view prompt) {
+    return take(mFolderAnswers, "folder chooser", prompt);
 }
 
 PromptAnswer User::takeSaveAnswer(std::string_view prompt) {
-    if (mSaveAnswers.empty()) {
-        mUnanswered.push_back("save prompt \"" + std::string(prompt) + "\" had no queued answer");
-        return PromptAnswer{kCanceledErr, {}};
-    }
-    PromptAnswer answer = std::move(mSaveAnswers.front());
-    mSaveAnswers.pop_front();
-    return answer;
+    return take(mSaveAnswers, "save prompt", prompt);
 }
 
 bool User::takeActionAnswer(std::string_view action, ASErr* result) {

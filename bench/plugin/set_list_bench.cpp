@@ -8,8 +8,8 @@
 // until the list is full); the refresh the host's notification brings after the user locks a
 // layer; an eye click on and one off (each with the refresh the notification brings once the
 // click has returned); a New that makes the last set; a Rename; the Delete button on one set;
-// Duplicate and Delete of a fifth of the sets (1000 of 5000) selected; and the switch away to
-// another document, which empties the list.
+// Delete and Duplicate of a fifth of the sets (1000 of 5000) selected, the Duplicate into the
+// room such a Delete made; and the switch away to another document, which empties the list.
 //
 // Every case starts from the same state: every layer visible, no entry selected, the list at
 // its top. Each runs five repetitions; the medians are the figures to read.
@@ -234,10 +234,12 @@ World& WorldOf(const Fixture& fixture) {
     action();
 }
 
-void Check(benchmark::State& state, bool holds, const char* what) {
+// A case whose action did not do what it should ends, and says why.
+bool Holds(benchmark::State& state, bool holds, const char* what) {
     if (!holds) {
         state.SkipWithError(what);
     }
+    return holds;
 }
 
 void Count(benchmark::State& state, World& world) {
@@ -276,7 +278,9 @@ void EyeOn(benchmark::State& state, Fixture fixture) {
         state.ResumeTiming();
         Measured([&] { world.clickFirstEye(); });
         state.PauseTiming();
-        Check(state, world.visibleLayerCount() == 1, "the eye did not show its set alone");
+        if (!Holds(state, world.visibleLayerCount() == 1, "the eye did not show its set alone")) {
+            break;
+        }
         state.ResumeTiming();
     }
     Count(state, world);
@@ -292,7 +296,9 @@ void EyeOff(benchmark::State& state, Fixture fixture) {
         state.ResumeTiming();
         Measured([&] { world.clickFirstEye(); });
         state.PauseTiming();
-        Check(state, world.visibleLayerCount() == 0, "the eye did not hide its set");
+        if (!Holds(state, world.visibleLayerCount() == 0, "the eye did not hide its set")) {
+            break;
+        }
         state.ResumeTiming();
     }
     world.reset();
@@ -307,7 +313,9 @@ void NewLast(benchmark::State& state, Fixture fixture) {
     for (auto _ : state) {
         Measured([&] { world.newSet("Measured", 7); });
         state.PauseTiming();
-        Check(state, world.setCount() == fixture.sets, "the New did not make the last set");
+        if (!Holds(state, world.setCount() == fixture.sets, "the New did not make the last set")) {
+            break;
+        }
         world.pressButton(kMgdDeleteButtonItem);
         state.ResumeTiming();
     }
@@ -323,8 +331,10 @@ void Rename(benchmark::State& state, Fixture fixture) {
         second = !second;
         Measured([&] { world.rename(second ? "Renamed B" : "Renamed A"); });
         state.PauseTiming();
-        Check(state, world.lastSetName() == (second ? u"Renamed B" : u"Renamed A"),
-              "the Rename did not rename the set");
+        if (!Holds(state, world.lastSetName() == (second ? u"Renamed B" : u"Renamed A"),
+                   "the Rename did not rename the set")) {
+            break;
+        }
         state.ResumeTiming();
     }
     Count(state, world);
@@ -339,26 +349,33 @@ void DeleteOne(benchmark::State& state, Fixture fixture) {
         state.ResumeTiming();
         Measured([&] { world.pressButton(kMgdDeleteButtonItem); });
         state.PauseTiming();
-        Check(state, world.setCount() == fixture.sets - 1, "the Delete did not take one set");
+        if (!Holds(state, world.setCount() == fixture.sets - 1,
+                   "the Delete did not take one set")) {
+            break;
+        }
         world.newSet("Again", 7);
         state.ResumeTiming();
     }
     Count(state, world);
 }
 
-// Duplicate of the first fifth of the sets; the copies, left selected, are deleted again
-// outside the timing.
+// Duplicate of the first fifth of the sets (1000 of 5000). The list at its limit has no room
+// for them, so as many sets are deleted first, outside the timing, and the copies fill the list
+// again.
 void DuplicateFifth(benchmark::State& state, Fixture fixture) {
     World& world = WorldOf(fixture);
     const int fifth = fixture.sets / 5;
     for (auto _ : state) {
         state.PauseTiming();
         world.selectFirst(fifth);
+        world.pressButton(kMgdDeleteButtonItem);
+        world.selectFirst(fifth);
         state.ResumeTiming();
         Measured([&] { world.chooseCommand(kMenuSetDuplicate); });
         state.PauseTiming();
-        Check(state, world.setCount() == fixture.sets + fifth, "the Duplicate made too few sets");
-        world.pressButton(kMgdDeleteButtonItem);
+        if (!Holds(state, world.setCount() == fixture.sets, "the Duplicate made too few sets")) {
+            break;
+        }
         state.ResumeTiming();
     }
     Count(state, world);
@@ -375,7 +392,10 @@ void DeleteFifth(benchmark::State& state, Fixture fixture) {
         state.ResumeTiming();
         Measured([&] { world.pressButton(kMgdDeleteButtonItem); });
         state.PauseTiming();
-        Check(state, world.setCount() == fixture.sets - fifth, "the Delete left too many sets");
+        if (!Holds(state, world.setCount() == fixture.sets - fifth,
+                   "the Delete left too many sets")) {
+            break;
+        }
         world.duplicateFirst(fifth);
         state.ResumeTiming();
     }
@@ -392,7 +412,9 @@ void SwitchAway(benchmark::State& state, Fixture fixture) {
         state.ResumeTiming();
         Measured([&] { world.host().user().newDocument({"Other"}); });
         state.PauseTiming();
-        Check(state, world.setCount() == 0, "the switch left sets in the list");
+        if (!Holds(state, world.setCount() == 0, "the switch left sets in the list")) {
+            break;
+        }
         gWorld.reset();
         state.ResumeTiming();
     }

@@ -41,6 +41,7 @@ namespace {
 
 constexpr int kDocumentLayers = 500;
 constexpr int kRepetitions = 5;
+constexpr int32_t kFarther = 1000000; // rows, more than any list holds
 constexpr int32_t kLayerList = 4;
 constexpr int32_t kNameField = 6;
 constexpr int32_t kRenameField = 4;
@@ -64,6 +65,13 @@ std::filesystem::path MakeTempRoot() {
         throw std::runtime_error("cannot make a temporary folder");
     }
     return pattern;
+}
+
+// A gesture that finds nothing to act on would leave a case measuring something else.
+void Done(bool done, const char* gesture) {
+    if (!done) {
+        throw std::runtime_error(std::string("the gesture found nothing to act on: ") + gesture);
+    }
 }
 
 std::string LayerTitle(int n) {
@@ -111,8 +119,10 @@ public:
         for (int n = 0; n < mFixture.firstSets(); ++n) {
             newSet("Set " + std::to_string(n), n);
         }
-        while (setCount() < mFixture.sets) {
-            duplicateFirst(std::min(setCount(), mFixture.sets - setCount()));
+        for (int made = mFixture.firstSets(); made < mFixture.sets;) {
+            const int copies = std::min(made, mFixture.sets - made);
+            duplicateFirst(copies);
+            made += copies;
         }
     }
 
@@ -142,23 +152,28 @@ public:
         pressButton(kMgdRenameButtonItem);
     }
 
-    void pressButton(int32_t item) { mHost->dialogUser().clickItem(mPanel, item); }
-
-    void chooseCommand(int32_t command) {
-        mHost->dialogUser().choosePanelMenuEntry(mPanel, command);
+    void pressButton(int32_t item) {
+        Done(mHost->dialogUser().clickItem(mPanel, item), "a button of the panel");
     }
 
+    void chooseCommand(int32_t command) {
+        Done(mHost->dialogUser().choosePanelMenuEntry(mPanel, command), "a panel-menu entry");
+    }
+
+    // The list's top row first (a scroll past the end stops there), then down to the set.
     void scrollTo(int32_t set) {
-        mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, -2 * setCount());
-        mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, set);
+        Done(mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, -kFarther), "the list");
+        Done(mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, set), "the list");
     }
 
     // Selects the sets 0 to count - 1, as a click and a shift-click would.
     void selectFirst(int32_t count) {
         scrollTo(0);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0});
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
         scrollTo(count - 1);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {count - 1}, kADMShiftKeyModifier);
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {count - 1},
+                                            kADMShiftKeyModifier),
+             "the last set of the range");
     }
 
     void duplicateFirst(int32_t count) {
@@ -169,19 +184,23 @@ public:
     void selectLast() {
         const int32_t last = setCount() - 1;
         scrollTo(last);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {last});
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {last}), "the last set");
     }
 
-    // A click in the eye column beside the first set's row, with the list at its top.
-    void clickFirstEye() {
+    // Where a person clicks the first set's eye: in the eye column beside its row, with the
+    // list at its top.
+    ADMPoint firstEyePoint() {
         scrollTo(0);
         const auto row = mHost->dialogs().entryRectInDialog(
             mHost->dialogs().entryAt(listItem(), std::vector<int32_t>{0}));
         if (!row) {
             throw std::runtime_error("the first set has no row");
         }
-        const ADMPoint point{static_cast<int16_t>((row->top + row->bottom) / 2),
-                             static_cast<int16_t>(kMgdEyeColumnWidth / 2)};
+        return ADMPoint{static_cast<int16_t>((row->top + row->bottom) / 2),
+                        static_cast<int16_t>(kMgdEyeColumnWidth / 2)};
+    }
+
+    void click(ADMPoint point) {
         mHost->dialogUser().press(mPanel, point);
         mHost->dialogUser().release(mPanel, point);
     }
@@ -203,8 +222,9 @@ public:
         mHost->user().setLocked(first, true);
         mHost->user().setLocked(first, false);
         scrollTo(0);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0});
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}, kADMModKeyModifier);
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}, kADMModKeyModifier),
+             "the first set");
     }
 
 private:
@@ -253,6 +273,11 @@ void Build(benchmark::State& state, Fixture fixture) {
         gWorld = std::make_unique<World>(fixture);
         state.ResumeTiming();
         Measured([] { gWorld->build(); });
+        state.PauseTiming();
+        if (!Holds(state, gWorld->setCount() == fixture.sets, "the list was not built")) {
+            break;
+        }
+        state.ResumeTiming();
     }
     Count(state, *gWorld);
 }
@@ -272,11 +297,12 @@ void Refresh(benchmark::State& state, Fixture fixture) {
 // From every layer visible: the first set's layer alone stays.
 void EyeOn(benchmark::State& state, Fixture fixture) {
     World& world = WorldOf(fixture);
+    const ADMPoint eye = world.firstEyePoint();
     for (auto _ : state) {
         state.PauseTiming();
         world.reset();
         state.ResumeTiming();
-        Measured([&] { world.clickFirstEye(); });
+        Measured([&] { world.click(eye); });
         state.PauseTiming();
         if (!Holds(state, world.visibleLayerCount() == 1, "the eye did not show its set alone")) {
             break;
@@ -289,12 +315,13 @@ void EyeOn(benchmark::State& state, Fixture fixture) {
 // From the first set shown alone: its layer is hidden.
 void EyeOff(benchmark::State& state, Fixture fixture) {
     World& world = WorldOf(fixture);
+    const ADMPoint eye = world.firstEyePoint();
     for (auto _ : state) {
         state.PauseTiming();
         world.reset();
-        world.clickFirstEye();
+        world.click(eye);
         state.ResumeTiming();
-        Measured([&] { world.clickFirstEye(); });
+        Measured([&] { world.click(eye); });
         state.PauseTiming();
         if (!Holds(state, world.visibleLayerCount() == 0, "the eye did not hide its set")) {
             break;
@@ -426,20 +453,23 @@ using Case = void (*)(benchmark::State&, Fixture);
 struct NamedCase {
     const char* name;
     Case run;
-    bool once; // each repetition a single iteration, its set-up being a whole new list
+    // Iterations of each repetition, 0 for as many as the timing asks. Building and the
+    // switch away need a whole new list for each; every Delete and Duplicate of a fifth leaves
+    // copies whose names are longer by " copy", so they run a few times only.
+    int iterations;
 };
 
 constexpr NamedCase kCases[] = {
-    {"Build", &Build, true},
-    {"Refresh", &Refresh, false},
-    {"EyeOn", &EyeOn, false},
-    {"EyeOff", &EyeOff, false},
-    {"NewLast", &NewLast, false},
-    {"Rename", &Rename, false},
-    {"DeleteOne", &DeleteOne, false},
-    {"DuplicateFifth", &DuplicateFifth, false},
-    {"DeleteFifth", &DeleteFifth, false},
-    {"SwitchAway", &SwitchAway, true},
+    {"Build", &Build, 1},
+    {"Refresh", &Refresh, 0},
+    {"EyeOn", &EyeOn, 0},
+    {"EyeOff", &EyeOff, 0},
+    {"NewLast", &NewLast, 0},
+    {"Rename", &Rename, 0},
+    {"DeleteOne", &DeleteOne, 0},
+    {"DuplicateFifth", &DuplicateFifth, 2},
+    {"DeleteFifth", &DeleteFifth, 2},
+    {"SwitchAway", &SwitchAway, 1},
 };
 
 } // namespace
@@ -460,8 +490,8 @@ int main(int argc, char** argv) {
                                        ->Unit(benchmark::kMillisecond)
                                        ->Repetitions(kRepetitions)
                                        ->ReportAggregatesOnly(true);
-                if (named.once) {
-                    registered->Iterations(1);
+                if (named.iterations > 0) {
+                    registered->Iterations(named.iterations);
                 }
             }
         }

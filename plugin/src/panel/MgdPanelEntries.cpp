@@ -40,7 +40,10 @@ ai::UnicodeString MgdEntryText(ADMListEntryRef entry) {
 bool MgdEntryTextIs(ADMListEntryRef entry, const ASUnicode* text) {
     static constexpr ASUnicode kEmpty[1] = {0};
     text = text != nullptr ? text : kEmpty;
-    ASUnicode buffer[kMgdNameUnits + 1] = {};
+    // The host ends what it copies with a 0 unit; the buffer is not cleared beforehand, as this
+    // runs for every layer entry of every refresh.
+    ASUnicode buffer[kMgdNameUnits + 1];
+    buffer[0] = 0;
     sADMListEntry->GetTextW(entry, buffer, kMgdNameUnits);
     buffer[kMgdNameUnits] = 0;
     std::size_t unit = 0;

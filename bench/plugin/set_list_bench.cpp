@@ -16,6 +16,7 @@
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
+#include "fixtures/TempFolder.h"
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 #include "host/Documents.h"
@@ -27,7 +28,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,14 +59,6 @@ struct Fixture {
     bool operator==(const Fixture&) const = default;
 };
 
-std::filesystem::path MakeTempRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mgd-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
-
 // A gesture that finds nothing to act on would leave a case measuring something else.
 void Done(bool done, const char* gesture) {
     if (!done) {
@@ -82,7 +74,7 @@ std::string LayerTitle(int n) {
 // layers; build() makes the fixture's sets.
 class World {
 public:
-    explicit World(Fixture fixture) : mFixture(fixture), mRoot(MakeTempRoot()) {
+    explicit World(Fixture fixture) : mFixture(fixture) {
         host::HostOptions options;
         options.applicationsDir = mRoot / "Applications";
         options.settingsRoot = mRoot / "Settings";
@@ -101,12 +93,6 @@ public:
         mHost->dialogUser().show(mPanel, true);
         // The smallest panel shows the fewest entries, so the host draws the fewest.
         mHost->dialogUser().resize(mPanel, 206, 196);
-    }
-
-    ~World() {
-        mHost.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
     }
 
     World(const World&) = delete;
@@ -229,7 +215,7 @@ public:
 
 private:
     Fixture mFixture;
-    std::filesystem::path mRoot;
+    fixtures::TempFolder mRoot{"mgd-bench"};
     std::unique_ptr<host::Host> mHost;
     ADMDialogRef mPanel = nullptr;
 };

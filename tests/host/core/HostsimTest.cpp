@@ -205,6 +205,25 @@ TEST_F(HostsimTest, PathsAreMadeWholeAndArtIsListedWithItsLinks) {
          "Saved A.ai to " + (root / "A.ai").string(), "  A.ai  ", "  pics/a.png  3 bytes"});
 }
 
+// A file a script makes, with the folders above it; a set dialog answered with no layer chosen
+// although the document shows some.
+TEST_F(HostsimTest, MakesFilesAndAnswersADialogWithNoEntryChosen) {
+    std::ofstream(root / "script.txt")
+        << "make-file art/deep/photo.png \"a photo\"\nmake-file empty.txt\nfiles art\n"
+           "new-document A Ink Paper\nshow-panel\n"
+           "answer-modal type 6 Nothing select 4 none click 1\nclick 1\npanel\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " +
+                                quoted((root / "script.txt").string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read(root / "art" / "deep" / "photo.png"), "a photo");
+    EXPECT_TRUE(fs::exists(root / "empty.txt"));
+    EXPECT_EQ(fs::file_size(root / "empty.txt"), 0u);
+    expectInOrder(run.out, {"Wrote the file " + (root / "art" / "deep" / "photo.png").string(),
+                            "  deep/photo.png  7 bytes", "\"Nothing\""});
+    // A set holding layers would show them below it, or tell how many it hides.
+    EXPECT_NE(run.out.find("\"Nothing\"\n  item 12 "), std::string::npos) << run.out;
+}
+
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
     const Outcome run = hostsim("", "new-document Sketch Ink \"Paper Texture\" --hidden Ink\n"
                                     "rename \"Paper Texture\" Paper\nlayers\nmenus\nquit\n");

@@ -14,7 +14,7 @@ Commands answerCommands(Session s) {
     host::Host& host = s.host;
     std::ostream& out = s.out;
     return {
-        {"answer-modal", "STEP... (click N | type N TEXT | select N POS[,POS])",
+        {"answer-modal", "STEP... (click N | type N TEXT | select N POS[,POS] | select N none)",
          "queues the steps that answer the next modal dialog", 2, 1000,
          [&host, &out](const Words& w) {
              host.dialogUser().queueModalAnswer(modalSteps(w, 1));

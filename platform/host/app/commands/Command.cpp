@@ -94,8 +94,11 @@ std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from) {
         } else if (kind == "select") {
             const int32_t item = number(next("item"), "the item");
             std::vector<int32_t> positions;
-            for (const auto& position : split(next("positions"), ',', true)) {
-                positions.push_back(number(position, "a position"));
+            const std::string& chosen = next("positions");
+            if (chosen != "none") {
+                for (const auto& position : split(chosen, ',', true)) {
+                    positions.push_back(number(position, "a position"));
+                }
             }
             steps.push_back(host::ModalStep::select(item, std::move(positions)));
         } else {

@@ -63,7 +63,8 @@ std::vector<std::string> splitPath(const std::string& path);
 std::vector<int32_t> positionPath(const std::string& path);
 // The modifier names from `from` on: shift, command, option, space, tab, caps-lock, double.
 int32_t modifierBits(const Words& words, std::size_t from);
-// Steps of a modal answer from `from` on: "click N", "type N TEXT", "select N POS[,POS...]".
+// Steps of a modal answer from `from` on: "click N", "type N TEXT", "select N POS[,POS...]"
+// ("select N none" leaves no entry selected).
 std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from);
 
 // The first plug-in's panel; throws std::runtime_error when no plug-in has one.

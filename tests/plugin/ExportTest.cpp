@@ -99,6 +99,26 @@ TEST_F(ExportTest, ExportEachSetWritesTheMasterAndAFolderWithACutDownCopyPerSet)
     EXPECT_TRUE(messages().empty());
 }
 
+// A copy cut down to its sets shows fewer layers than the document: each set's eye, as the copy
+// stores it and shows it when opened, follows the layers the copy shows. In the document every
+// layer is visible, so every eye is off there.
+TEST_F(ExportTest, EachCopyStoresTheEyesOfTheLayersItShows) {
+    startPoster();
+    ASSERT_FALSE(sets()[0].eyeOn);
+    ASSERT_FALSE(sets()[1].eyeOn);
+    exportFromMenu(kMenuExportEachSet, out());
+    fs::create_directories(tempRoot() / "Selected");
+    exportFromMenu(kMenuExportSelectedSets, tempRoot() / "Selected");
+
+    for (const fs::path& file : {out() / "Frontfolder" / "Poster copyFront.ai",
+                                 out() / "Backfolder" / "Poster copyBack.ai",
+                                 tempRoot() / "Selected" / "Poster copy.ai"}) {
+        host().user().openDocument(file);
+        ASSERT_EQ(sets().size(), 1u) << file;
+        EXPECT_TRUE(sets()[0].eyeOn) << file;
+    }
+}
+
 // The chooser opens first wherever the host likes, then on the folder chosen last.
 TEST_F(ExportTest, TheChooserOpensOnTheFolderChosenLast) {
     startPoster();

@@ -325,6 +325,12 @@ ASErr StoredSetReader::Read() {
             (mCommand == kMenuExportSelectedSetsLinks || mCommand == kMenuExportEachSetLinks)) {
             error = MgdPanel::CopyLinkUpdateLayer(mItem);
         }
+        // The copy now shows other layers than the document it was saved from: the eyes it
+        // stores follow what it shows.
+        uint8_t changed = 0;
+        if (error == kNoErr) {
+            error = MgdPanel::ApplyLayer(mItem, &changed);
+        }
         if (error == kNoErr) {
             error = MgdPanel::SaveHierLayerToDocDic(mItem);
         }

@@ -1,5 +1,5 @@
-// Answers queued for what the plug-in will ask the person next: a modal dialog, the folder
-// chooser, the save prompt, a host action.
+// Answers queued for what the plug-in will ask the person next: a modal dialog, a popup, the
+// folder chooser, the save prompt, a host action.
 #include "commands/Command.h"
 
 #include "host/DialogUser.h"
@@ -19,6 +19,14 @@ Commands answerCommands(Session s) {
          [&host, &out](const Words& w) {
              host.dialogUser().queueModalAnswer(modalSteps(w, 1));
              out << "Queued an answer for the next modal dialog.\n";
+         }},
+        {"answer-popup", "STEP... (move V H | release V H)",
+         "queues the pointer's moves and release for the next popup, which opens while a button "
+         "is pressed; points lie in the popup's picture (item 1)",
+         3, 1000,
+         [&host, &out](const Words& w) {
+             host.dialogUser().queuePopupAnswer(popupSteps(w, 1));
+             out << "Queued an answer for the next popup.\n";
          }},
         {"answer-folder", "PATH | cancel", "queues the answer for the next folder chooser", 1, 1,
          [&host, &out](const Words& w) {

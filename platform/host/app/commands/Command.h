@@ -61,6 +61,9 @@ std::vector<int32_t> positionPath(const std::string& path);
 int32_t modifierBits(const Words& words, std::size_t from);
 // Steps of a modal answer from `from` on: "click N", "type N TEXT", "select N POS[,POS...]".
 std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from);
+// Steps of a popup answer from `from` on: "move V H", "release V H", points in the popup's
+// item 1.
+std::vector<host::PopupStep> popupSteps(const Words& words, std::size_t from);
 
 // The first plug-in's panel; throws std::runtime_error when no plug-in has one.
 ADMDialogRef panelOf(host::Host& host);

@@ -106,6 +106,30 @@ TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
     EXPECT_EQ(run.out.find("\"Front\"", at), std::string::npos) << "Front was not deleted";
 }
 
+// The demo's popups: Export beside its button, following the pointer over rows 1 and 3 and
+// choosing row 3; on a narrow screen Print left of its button, choosing nothing.
+TEST_F(HostsimTest, TheDemoOpensTheExportAndPrintPopups) {
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> inOrder = {
+        "[popup dialog \"Export submenu\" ran and answered 1]\n"
+        "  shown at h 152 v 130: item 1 picture 17180 \"export popup\"\n"
+        "  after step 1 at h 152 v 130: item 1 picture 17191 \"export popup, selected sets\"\n"
+        "  after step 2 at h 152 v 130: item 1 picture 17193 \"export popup, each set\"\n",
+        "Screen area: top 0, left 0, bottom 800, right 400.",
+        "[popup dialog \"Print submenu\" ran and answered 0]\n"
+        "  shown at h -41 v 130: item 1 picture 17160 \"print popup\"\n"
+        "  after step 1 at h -41 v 130: item 1 picture 17171 \"print popup, all sets\"\n"
+        "  after step 2 at h -41 v 130: item 1 picture 17160 \"print popup\"\n",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
+}
+
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
     const Outcome run = hostsim("", "new-document Sketch Ink \"Paper Texture\" --hidden Ink\n"
                                     "rename \"Paper Texture\" Paper\nlayers\nmenus\nquit\n");
@@ -214,6 +238,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ModalStepsNotClosingIt", withMarigold,
                  "new-document A Ink\nshow-panel\nanswer-modal type 6 Mine\nclick 1\n", 1,
                  "the answer's steps ended without closing it"},
+        BadInput{"PopupStepWithoutItsPoint", none, "answer-popup move 16 100 release 5\n", 1,
+                 "a popup answer's release needs a point: V H", "Queued"},
+        BadInput{"UnknownPopupStep", none, "answer-popup jump 16 100\n", 1,
+                 "a popup answer step is move or release, not \"jump\"", "Queued"},
+        BadInput{"ScreenUpsideDown", none, "screen 100 0 50 400\n", 1,
+                 "the bottom must lie below the top", "Screen area"},
+        BadInput{"ScreenBeyondCoordinates", none, "screen 0 0 800 40000\n", 1,
+                 "the right must lie between -32768 and 32767", "Screen area"},
+        BadInput{"PopupWithoutAnswer", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S select 4 0 click 1\n"
+                 "click 1\nclick 4\n",
+                 1, "\"Print submenu\" (resource 18300) ran with no answer queued"},
         BadInput{"ClickBesideNoEntry",
                  [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
                  "new-document A Ink\nclick-beside 11 0\n", 1,

@@ -45,6 +45,21 @@ protected:
         run.err = read(root / "err.txt");
         return run;
     }
+    // Each piece is printed after the one before it. Answers where the last one ends, npos
+    // (with a failure) when one is missing.
+    static std::size_t expectInOrder(const std::string& out,
+                                     const std::vector<std::string>& pieces) {
+        std::size_t at = 0;
+        for (const auto& piece : pieces) {
+            const std::size_t found = out.find(piece, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << "missing, in order: " << piece << "\n" << out;
+                return std::string::npos;
+            }
+            at = found + piece.size();
+        }
+        return at;
+    }
     fixtures::TempFolder folder{"mgd-hostsim"};
     const fs::path& root = folder.path();
 };
@@ -63,12 +78,7 @@ TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {
         "Window/Marigold: not checked",
         "Window/Marigold: checked",
     };
-    std::size_t at = 0;
-    for (const auto& piece : inOrder) {
-        const std::size_t found = run.out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
-        at = found + piece.size();
-    }
+    expectInOrder(run.out, inOrder);
     EXPECT_EQ(run.err, "");
 }
 
@@ -97,13 +107,9 @@ TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
         "- \"Back\"\n              \"Artwork\"\n        + \"Back, framed\"",
         "No alerts.",
     };
-    std::size_t at = 0;
-    for (const auto& piece : inOrder) {
-        const std::size_t found = run.out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
-        at = found + piece.size();
-    }
-    EXPECT_EQ(run.out.find("\"Front\"", at), std::string::npos) << "Front was not deleted";
+    const std::size_t end = expectInOrder(run.out, inOrder);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(run.out.find("\"Front\"", end), std::string::npos) << "Front was not deleted";
 }
 
 // The demo's popups: Export beside its button, following the pointer over rows 1 and 3 and
@@ -122,12 +128,7 @@ TEST_F(HostsimTest, TheDemoOpensTheExportAndPrintPopups) {
         "  after step 1 at h -41 v 130: item 1 picture 17171 \"print popup, all sets\"\n"
         "  after step 2 at h -41 v 130: item 1 picture 17160 \"print popup\"\n",
     };
-    std::size_t at = 0;
-    for (const auto& piece : inOrder) {
-        const std::size_t found = run.out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
-        at = found + piece.size();
-    }
+    expectInOrder(run.out, inOrder);
 }
 
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
@@ -157,12 +158,7 @@ TEST_F(HostsimTest, ScrollingByAnyNumberOfRowsStopsAtTheEnds) {
         "> scroll 11 2147483647\nList 11 shows its rows from 24 points below its top.",
         "> scroll 11 -2147483648\nList 11 shows its rows from 0 points below its top.",
     };
-    std::size_t at = 0;
-    for (const auto& piece : inOrder) {
-        const std::size_t found = run.out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
-        at = found + piece.size();
-    }
+    expectInOrder(run.out, inOrder);
 }
 
 struct BadInput {

@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kExportPopup = "Export submenu";
 constexpr const char* kPrintPopup = "Print submenu";
-constexpr int32_t kPopupPicture = 1;
 
 // Points in the popup's picture, 100 points in from its left: the middle of a row, and a point
 // above the first row.
@@ -96,7 +95,7 @@ protected:
             run.origin = record.seen.front().dialog.position;
         }
         for (const host::DialogSnapshot& seen : record.seen) {
-            const host::ItemProperties* picture = seen.item(kPopupPicture);
+            const host::ItemProperties* picture = seen.item(kMgdPopupPictureItem);
             run.pictures.push_back(picture != nullptr ? picture->picture : -1);
         }
         return run;
@@ -104,12 +103,13 @@ protected:
 
     // Hovers over no row, then each row in turn, then off the rows again, and lets go there.
     PopupRun hoverEveryRow(const Button& button, int rows) {
-        std::vector<host::PopupStep> steps{host::PopupStep::moveOver(kPopupPicture, kAboveTheRows)};
+        std::vector<host::PopupStep> steps{
+            host::PopupStep::moveOver(kMgdPopupPictureItem, kAboveTheRows)};
         for (int row = 1; row <= rows; ++row) {
-            steps.push_back(host::PopupStep::moveOver(kPopupPicture, RowMiddle(row)));
+            steps.push_back(host::PopupStep::moveOver(kMgdPopupPictureItem, RowMiddle(row)));
         }
-        steps.push_back(host::PopupStep::moveOver(kPopupPicture, kAboveTheRows));
-        steps.push_back(host::PopupStep::releaseOver(kPopupPicture, kAboveTheRows));
+        steps.push_back(host::PopupStep::moveOver(kMgdPopupPictureItem, kAboveTheRows));
+        steps.push_back(host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows));
         return press(button, steps);
     }
 
@@ -136,13 +136,13 @@ protected:
 TEST_F(PopupButtonsTest, EachButtonOpensItsOwnPopupBesideIt) {
     startWithSet();
     const PopupRun exportRun =
-        press(kExport, {host::PopupStep::releaseOver(kPopupPicture, kAboveTheRows)});
+        press(kExport, {host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows)});
     ASSERT_TRUE(exportRun.opened);
     EXPECT_EQ(exportRun.name, kExportPopup);
     EXPECT_EQ(exportRun.resourceID, 18350);
     EXPECT_EQ(exportRun.pictures.front(), 17180);
     const PopupRun printRun =
-        press(kPrint, {host::PopupStep::releaseOver(kPopupPicture, kAboveTheRows)});
+        press(kPrint, {host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows)});
     ASSERT_TRUE(printRun.opened);
     EXPECT_EQ(printRun.name, kPrintPopup);
     EXPECT_EQ(printRun.resourceID, 18300);
@@ -189,8 +189,8 @@ TEST_F(PopupButtonsTest, TheReleaseChoosesTheRowUnderIt) {
         SCOPED_TRACE(row.name);
         const int changesBefore = userChangesTo(row.button->item);
         const PopupRun run =
-            press(*row.button, {host::PopupStep::moveOver(kPopupPicture, row.point),
-                                host::PopupStep::releaseOver(kPopupPicture, row.point)});
+            press(*row.button, {host::PopupStep::moveOver(kMgdPopupPictureItem, row.point),
+                                host::PopupStep::releaseOver(kMgdPopupPictureItem, row.point)});
         ASSERT_TRUE(run.opened);
         EXPECT_EQ(run.answered, row.chosen >= 1 ? 1 : 0) << "the item that ended the popup";
         EXPECT_EQ(panelObject().*row.button->result, row.chosen);
@@ -303,8 +303,9 @@ TEST_F(PopupButtonsTest, RestrictedOnlyTheAllSetsRowsCanBeChosen) {
     for (const auto& release : releases) {
         SCOPED_TRACE(std::string(release.button->popup) + " row " + std::to_string(release.row));
         const int changesBefore = userChangesTo(release.button->item);
-        const PopupRun run = press(
-            *release.button, {host::PopupStep::releaseOver(kPopupPicture, RowMiddle(release.row))});
+        const PopupRun run =
+            press(*release.button,
+                  {host::PopupStep::releaseOver(kMgdPopupPictureItem, RowMiddle(release.row))});
         EXPECT_EQ(run.answered, release.chosen >= 1 ? 1 : 0);
         EXPECT_EQ(panelObject().*release.button->result, release.chosen);
         EXPECT_EQ(userChangesTo(release.button->item) - changesBefore, release.chosen >= 1 ? 1 : 0);
@@ -317,7 +318,7 @@ TEST_F(PopupButtonsTest, ItOpensRestrictedWhenNoSelectedSetHoldsALayer) {
     startWithSet();
     const auto openingPicture = [this] {
         const PopupRun run =
-            press(kPrint, {host::PopupStep::releaseOver(kPopupPicture, kAboveTheRows)});
+            press(kPrint, {host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows)});
         return run.pictures.empty() ? -1 : run.pictures.front();
     };
     EXPECT_EQ(openingPicture(), 17160) << "one selected set with layers";
@@ -360,7 +361,7 @@ TEST_F(PopupButtonsTest, ItOpensBesideTheButtonWithinTheScreensRightEdge) {
         host().dialogs().setScreenArea(ADMRect{0, 0, 1080, row.screenRight});
         // The rows go with the popup wherever it opens.
         const PopupRun run =
-            press(*row.button, {host::PopupStep::releaseOver(kPopupPicture, RowMiddle(2))});
+            press(*row.button, {host::PopupStep::releaseOver(kMgdPopupPictureItem, RowMiddle(2))});
         EXPECT_EQ(run.origin.v, row.origin.v);
         EXPECT_EQ(run.origin.h, row.origin.h);
         EXPECT_EQ(panelObject().*row.button->result, 2);
@@ -381,7 +382,7 @@ TEST_F(PopupButtonsTest, WithoutADocumentNoPopupOpens) {
         const std::size_t runsBefore = host().dialogs().runs().size();
         const int changesBefore = userChangesTo(button->item);
         const PopupRun run =
-            press(*button, {host::PopupStep::releaseOver(kPopupPicture, RowMiddle(1))});
+            press(*button, {host::PopupStep::releaseOver(kMgdPopupPictureItem, RowMiddle(1))});
         EXPECT_FALSE(run.opened);
         EXPECT_EQ(host().dialogs().runs().size(), runsBefore);
         EXPECT_EQ(userChangesTo(button->item), changesBefore);
@@ -394,12 +395,13 @@ TEST_F(PopupButtonsTest, WithoutADocumentNoPopupOpens) {
 // the time before.
 TEST_F(PopupButtonsTest, APopupEndedWithoutAReleaseChoosesNothing) {
     startWithSet();
-    press(kExport, {host::PopupStep::releaseOver(kPopupPicture, RowMiddle(3))});
+    press(kExport, {host::PopupStep::releaseOver(kMgdPopupPictureItem, RowMiddle(3))});
     ASSERT_EQ(panelObject().mExportPopupResult, 3);
     const int changesBefore = userChangesTo(kMgdExportButtonItem);
 
     // The person moves over row 2; the host ends the popup before the hand comes up.
-    const PopupRun run = press(kExport, {host::PopupStep::moveOver(kPopupPicture, RowMiddle(2))});
+    const PopupRun run =
+        press(kExport, {host::PopupStep::moveOver(kMgdPopupPictureItem, RowMiddle(2))});
     host().dialogs().clearRunErrors();
 
     EXPECT_TRUE(run.opened);

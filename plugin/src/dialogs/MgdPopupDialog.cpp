@@ -1,14 +1,14 @@
 #include "MgdPopupDialog.h"
 
+#include "MgdResourceIds.h"
+
 #include "kit/Error.h"
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
 namespace {
-constexpr int32_t kPictureItem = 1;
 constexpr int32_t kChosenItem = 1;
 constexpr int32_t kNothingChosenItem = 0;
-constexpr int32_t kLastCS3Version = 13;
 } // namespace
 
 ASErr MgdPopupDialog::Init() {
@@ -20,7 +20,8 @@ ASErr MgdPopupDialog::Init() {
     // The popup follows the pointer of the held button and must not take the keyboard from
     // the document.
     sADMDialog->SetWantsFocus(fDialogRef, false);
-    sADMItem->SetPictureID(sADMDialog->GetItem(fDialogRef, kPictureItem), PictureFor(0), nullptr);
+    sADMItem->SetPictureID(sADMDialog->GetItem(fDialogRef, kMgdPopupPictureItem), PictureFor(0),
+                           nullptr);
     sADMDialog->Move(fDialogRef, mOrigin.h, mOrigin.v);
     return kNoErr;
 }
@@ -32,7 +33,7 @@ int32_t MgdPopupDialog::PopupModal(SPPluginRef plugin, const char* name, int32_t
 
 int32_t MgdPopupDialog::GetSelectedIndex(ADMPoint point) {
     CheckOpened();
-    const ADMItemRef picture = sADMDialog->GetItem(fDialogRef, kPictureItem);
+    const ADMItemRef picture = sADMDialog->GetItem(fDialogRef, kMgdPopupPictureItem);
     ADMRect local{};
     sADMItem->GetLocalRect(picture, &local);
     // From the top, so that the line two rows share belongs to the upper one.
@@ -61,7 +62,8 @@ void MgdPopupDialog::CloseDialog(ADMPoint point) {
 
 void MgdPopupDialog::SelectionText(ADMPoint point) {
     const int32_t row = GetSelectedIndex(point);
-    sADMItem->SetPictureID(sADMDialog->GetItem(fDialogRef, kPictureItem), PictureFor(row), nullptr);
+    sADMItem->SetPictureID(sADMDialog->GetItem(fDialogRef, kMgdPopupPictureItem), PictureFor(row),
+                           nullptr);
 }
 
 void MgdPopupDialog::CheckOpened() const {
@@ -72,7 +74,7 @@ void MgdPopupDialog::CheckOpened() const {
 
 int32_t MgdPopupDialog::PictureFor(int32_t row) const {
     const int32_t column =
-        mHostVersion <= kLastCS3Version ? kMgdPopupCS3Column : kMgdPopupCS4Column;
+        mHostVersion <= kMgdHostVersionCS3 ? kMgdPopupCS3Column : kMgdPopupCS4Column;
     return mKind.pictures[mRestricted != 0 ? 1 : 0][row][column];
 }
 

@@ -7,5 +7,9 @@ cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/default/bin/hostsim --applications "$work/Applications" --settings "$work/Settings" \
-  --plugin build/default/bin/Marigold.aip samples/demo.txt
+# The demo opens and saves its documents in the scratch folder, where the samples are copied.
+cp samples/*.ai "$work/"
+repo=$(pwd)
+cd "$work"
+"$repo/build/default/bin/hostsim" --applications "$work/Applications" --settings "$work/Settings" \
+  --plugin "$repo/build/default/bin/Marigold.aip" "$repo/samples/demo.txt"

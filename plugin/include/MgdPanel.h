@@ -119,14 +119,29 @@ public:
     // setsOnly 1: the selected sets; 0: the selected sets, or the selected layers when no set is.
     static ASErr ApplyDeleteInfo(IADMItem item, uint8_t setsOnly);
 
-    // The history snapshot of the current list, and the write of the sets into the document.
+    // The history: a snapshot of the current list as the current document's newest state, and
+    // a step back (undo 1) or forward (undo 0) that rebuilds the list from the snapshot there.
+    // A step answers -1 when the document has no history or nothing to step to, and 'CANT'
+    // when the host makes no item for the rebuilt list.
     static ASErr RecordHistoryData(IADMItem item);
+    static ASErr DoSetUndoRedo(IADMItem item, uint8_t undo);
+
+    // Storage of the sets in the current document's dictionary. The write replaces what is
+    // stored with the list; -1 when an entry lacks its record.
     static ASErr SaveHierLayerToDocDic(IADMItem item);
-    // Fills the empty list from the current document's dictionary.
+    // Fills the empty list from the current document's dictionary and applies an export
+    // command stored there. Damaged stored data is read as far as it is sound and told to
+    // the user once; it stays in the document until the next write. Throws ai::Error 'CANT'
+    // when the item counters are not 0 or the host makes no item.
     static ASErr CreateHierLayerFromDocDic(IADMItem item);
+    // Stores the export command in the current document; `item` is not used.
+    static ASErr SaveCommandToDocDic(ADMItemRef item, int32_t command);
     // The end of every change of the sets: the dictionary write, then the host's undo call and
     // modified mark. Answers the write's error, else the modified mark's result.
     static ASErr FinishSetCommand(IADMItem item);
+    // The export filter's steps on an export copy as it is opened.
+    static ASErr PurgeNoneSetLayer(IADMItem item);
+    static ASErr CopyLinkUpdateLayer(IADMItem item);
     // Export and print of sets by command number.
     static ASErr DoExport(IADMItem item, long command);
     static ASErr DoPrint(IADMItem item, long command);

@@ -26,3 +26,13 @@ ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
 ASErr MgdPanel::DoExport(IADMItem, long) {
     return kNotImplementedErr;
 }
+
+// Answers 0 and leaves the document as it is.
+ASErr MgdPanel::PurgeNoneSetLayer(IADMItem) {
+    return kNoErr;
+}
+
+// Answers 0 and leaves the document as it is.
+ASErr MgdPanel::CopyLinkUpdateLayer(IADMItem) {
+    return kNoErr;
+}

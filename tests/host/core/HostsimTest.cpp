@@ -29,15 +29,16 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // Runs hostsim with these arguments (already quoted where needed) and `input` on its
-    // standard input.
+    // Runs hostsim in the test's folder with these arguments (already quoted where needed) and
+    // `input` on its standard input.
     Outcome hostsim(const std::string& arguments, const std::string& input = std::string()) {
         std::ofstream(root / "in.txt") << input;
-        const std::string command =
-            quoted(HOSTSIM) + " --applications " + quoted((root / "Applications").string()) +
-            " --settings " + quoted((root / "Settings").string()) + " " + arguments + " < " +
-            quoted((root / "in.txt").string()) + " > " + quoted((root / "out.txt").string()) +
-            " 2> " + quoted((root / "err.txt").string());
+        const std::string command = "cd " + quoted(root.string()) + " && " + quoted(HOSTSIM) +
+                                    " --applications " + quoted((root / "Applications").string()) +
+                                    " --settings " + quoted((root / "Settings").string()) + " " +
+                                    arguments + " < " + quoted((root / "in.txt").string()) + " > " +
+                                    quoted((root / "out.txt").string()) + " 2> " +
+                                    quoted((root / "err.txt").string());
         Outcome run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
@@ -60,12 +61,21 @@ protected:
         }
         return at;
     }
+    // The demo as scripts/demo.sh runs it: in a folder holding copies of the sample documents.
+    Outcome demo() {
+        for (const auto& file : fs::directory_iterator(fs::path(DEMO_SCRIPT).parent_path())) {
+            if (file.path().extension() == ".ai") {
+                fs::copy_file(file.path(), root / file.path().filename());
+            }
+        }
+        return hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    }
     fixtures::TempFolder folder{"mgd-hostsim"};
     const fs::path& root = folder.path();
 };
 
 TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {
-    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    const Outcome run = demo();
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> inOrder = {
         "dialog \"Marigold\" (resource 17200, floating", // the panel after start-up
@@ -85,7 +95,7 @@ TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {
 // The demo's sets: two made from the New dialog, Front's eye on and off, Back's eye on, a
 // duplicate renamed, Front deleted and Back opened.
 TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
-    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    const Outcome run = demo();
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> inOrder = {
         "[modal dialog \"Create a new set\" ran and answered 1]",
@@ -115,7 +125,7 @@ TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
 // The demo's popups: Export beside its button, following the pointer over rows 1 and 3 and
 // choosing row 3; on a narrow screen Print left of its button, choosing nothing.
 TEST_F(HostsimTest, TheDemoOpensTheExportAndPrintPopups) {
-    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    const Outcome run = demo();
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> inOrder = {
         "[popup dialog \"Export submenu\" ran and answered 1]\n"
@@ -129,6 +139,36 @@ TEST_F(HostsimTest, TheDemoOpensTheExportAndPrintPopups) {
         "  after step 2 at h -41 v 130: item 1 picture 17160 \"print popup\"\n",
     };
     expectInOrder(run.out, inOrder);
+}
+
+// The demo's stored sets: a saved document opened with its sets, a drag undone and redone, the
+// document saved, closed and opened again, and a set dropped on the Delete button.
+TEST_F(HostsimTest, TheDemoKeepsSetsInTheDocumentAndDragsThem) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string sets = "- \"Print\"\n              \"Background\"\n              "
+                             "\"Artwork\"\n        + \"Review\"\n          (2 hidden)\n      "
+                             "* + \"Layout\"";
+    const std::string moved = "* + \"Layout\"\n          (1 hidden)\n        - \"Print\"";
+    const std::vector<std::string> inOrder = {
+        "> open Poster.ai",
+        sets,
+        "Marigold_Key_DocSetCount: integer 3",
+        "> drag 11 2 0",
+        moved,
+        "> click 5",
+        sets,
+        "> click 6",
+        moved,
+        "> open Poster-moved.ai",
+        moved,
+        "> drag 11 2 item 7",
+        "+ \"Layout\"\n          (1 hidden)\n        - \"Print\"\n              "
+        "\"Background\"\n              \"Artwork\"\n  item 12",
+        "No alerts.",
+    };
+    expectInOrder(run.out, inOrder);
+    EXPECT_TRUE(fs::exists(root / "Poster-moved.ai"));
 }
 
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
@@ -249,7 +289,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ClickBesideNoEntry",
                  [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
                  "new-document A Ink\nclick-beside 11 0\n", 1,
-                 "the list shows no entry 0; scroll it into view first"}),
+                 "the list shows no entry 0; scroll it into view first"},
+        BadInput{"DragOfNoEntry", withMarigold, "new-document A Ink\nshow-panel\ndrag 11 0 1\n", 1,
+                 "the list shows no entry 0; scroll it into view first", "Dragged"},
+        BadInput{"DragToNoItem", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S click 1\nclick 1\n"
+                 "drag 11 0 item 99\n",
+                 1, "the panel has no item 99", "Dragged"},
+        BadInput{"DragWithAnUnknownKey", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S click 1\nclick 1\n"
+                 "drag 11 0 40,100 alt\n",
+                 1, "unknown modifier \"alt\"; use shift, command, option, space, tab, caps-lock",
+                 "Dragged"},
+        BadInput{"DictionaryWithoutADocument", none, "dictionary\n", 1, "no document is open"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -53,17 +53,17 @@ std::vector<int32_t> positionPath(const std::string& path) {
 }
 
 int32_t modifierBits(const Words& words, std::size_t from) {
-    static const std::map<std::string, int32_t> kNames = {{"shift", kADMShiftKeyModifier},
-                                                          {"command", kADMModKeyModifier},
-                                                          {"option", kADMMenuKeyModifier},
-                                                          {"space", kADMSpaceKeyModifier},
-                                                          {"double", kADMDoubleClickModifier}};
+    static const std::map<std::string, int32_t> kNames = {
+        {"shift", kADMShiftKeyModifier},    {"command", kADMModKeyModifier},
+        {"option", kADMMenuKeyModifier},    {"space", kADMSpaceKeyModifier},
+        {"tab", kADMTabKeyModifier},        {"caps-lock", kADMCapsLockModifier},
+        {"double", kADMDoubleClickModifier}};
     int32_t bits = 0;
     for (std::size_t i = from; i < words.size(); ++i) {
         const auto found = kNames.find(words[i]);
         if (found == kNames.end()) {
             throw UsageError("unknown modifier \"" + words[i] +
-                             "\"; use shift, command, option, space or double");
+                             "\"; use shift, command, option, space, tab, caps-lock or double");
         }
         bits |= found->second;
     }

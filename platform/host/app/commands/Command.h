@@ -57,7 +57,7 @@ int32_t number(const std::string& word, const char* what);
 std::vector<std::string> splitPath(const std::string& path);
 // "2/0" -> {2, 0}.
 std::vector<int32_t> positionPath(const std::string& path);
-// The modifier names from `from` on: shift, command, option, space, double.
+// The modifier names from `from` on: shift, command, option, space, tab, caps-lock, double.
 int32_t modifierBits(const Words& words, std::size_t from);
 // Steps of a modal answer from `from` on: "click N", "type N TEXT", "select N POS[,POS...]".
 std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from);

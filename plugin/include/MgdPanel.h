@@ -3,10 +3,11 @@
 //
 // Its operations are defined in files named by concern (shell, layout, lookup, maker pages,
 // counting, enabling, history, storage, list model, list drawing, eye, dragging, set names,
-// set operations, set commands, popup buttons, export, print, notifiers). The dialog holders
-// exchange data with it through the public fields.
+// set operations, set commands, popup buttons, export, linked files, print, notifiers). The dialog
+// holders exchange data with it through the public fields.
 #pragma once
 
+#include "MgdLinkInfo.h"
 #include "MgdPanelHistoryRecords.h"
 #include "MgdPanelListRecords.h"
 
@@ -17,6 +18,9 @@
 #include "sdk/Types.h"
 
 #include <cstdint>
+#include <vector>
+
+class MgdDocumentLayers;
 
 class MgdPanel : public BaseADMDialog {
 public:
@@ -85,10 +89,14 @@ public:
     // Brings every set in line with the document: gone layers, titles, visibility, layer order
     // and the eyes. Sets *changed to 1 when anything changed; never clears it.
     static ASErr ApplyLayer(IADMItem listItem, uint8_t* changed);
-    // One record per layer entry of the child list, sorted by the document's layer order.
+    // One record per layer entry of the child list, sorted by the document's layer order as
+    // `document` holds it.
     static ASErr GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
+                                                const MgdDocumentLayers& document,
                                                 MgdPanelEntryIdxByLayerOrder* records);
     // Index of the layer in the document's layer order, -1 when the document has none such.
+    // A walk of the document for one lookup; operations that look up many layers collect
+    // them once (MgdDocumentLayers).
     static int32_t GetLayerNth(AILayerHandle layer);
     // Keeps every eye and layer icon level with its entry and the filler below the last eye.
     static void DrawHierLayer(IADMItem listItem);
@@ -139,12 +147,29 @@ public:
     // The end of every change of the sets: the dictionary write, then the host's undo call and
     // modified mark. Answers the write's error, else the modified mark's result.
     static ASErr FinishSetCommand(IADMItem item);
-    // The export filter's steps on an export copy as it is opened.
+    // The export filter's steps on an export copy as it is opened: the document's layers that
+    // no set of the list holds are deleted; then, for the exports with linked files, every
+    // linked file that exists outside the document's folder is copied into it under a free
+    // name and its art relinked to the copy. Each answers 0 or the first error.
     static ASErr PurgeNoneSetLayer(IADMItem item);
     static ASErr CopyLinkUpdateLayer(IADMItem item);
-    // Export and print of sets by command number.
+    // Handles `art` and every sibling after it, descending into group art; copies made are
+    // appended to `records` and reused for another art linking the same file.
+    static ASErr SearchArtRecursive(IADMItem item, AIArtHandle art, ai::FilePath* folder,
+                                    uint32_t options, std::vector<MgdLinkInfo>* records);
+    // The first free name in `folder` for `source`: its own, then with "_2" up to "_999" before
+    // the extension. -1 when every one is taken (the last one tried is then in *candidate).
+    static ASErr GetUniqueFileName(ai::FilePath* folder, ai::FilePath* source,
+                                   ai::FilePath* candidate);
+
+    // Export and print of sets by command number. Export answers 0 also when the person
+    // cancelled, -1 for the plug-in's own refusals, else the host's or the file system's code.
     static ASErr DoExport(IADMItem item, long command);
     static ASErr DoPrint(IADMItem item, long command);
+    // The folder chooser, opened on `start`: 0 with the chosen folder, 'STOP' when the person
+    // cancelled, -1 (told to the person) when no folder came back, else the chooser's code.
+    static ASErr GetNewDirectory(IADMItem item, const ai::UnicodeString& prompt,
+                                 const ai::FilePath& start, ai::FilePath* chosen);
 
     // Counting on the set list (item 11 of the panel); each answers 0 for an empty list.
     static int32_t GetAllEntryCount(IADMItem listItem);

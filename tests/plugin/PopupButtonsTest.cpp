@@ -11,6 +11,7 @@
 #include "host/Alerts.h"
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
+#include "host/User.h"
 #include "kit/Error.h"
 #include "sdk/ADMSuites.h"
 #include "sdk/ErrorCodes.h"
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marigold_test {
@@ -73,6 +76,10 @@ protected:
         options().version = version;
         startWithDocument({"Ink", "Paper"});
         newSet("Both", {0, 1});
+        // A chosen export row goes on to ask for a folder; the person cancels it.
+        host().user().setPromptAnswerSource([](std::string_view, std::string_view) {
+            return std::optional<host::PromptAnswer>(host::PromptAnswer{kCanceledErr, {}});
+        });
     }
 
     // Presses the button in its middle; the popup that opens gets `steps`, then the button is

@@ -172,11 +172,15 @@ TEST_F(StorageTest, Command7LoadsTheSetsStoredAsSelected) {
     StoredEntries entries = StoreSets({StoredSet{u"Front", false, true, false, {0}},
                                        StoredSet{u"Back", true, false, false, {1}}});
     entries["Marigold_Key_CommandMenu"] = 7;
-    openStored({"Ink", "Paper"}, entries);
+    const host::Document& copy = openStored({"Ink", "Paper"}, entries);
 
     EXPECT_EQ(setNames(), Titles{"Back"});
     EXPECT_EQ(entryIds(), std::vector<int32_t>{1});
-    EXPECT_EQ(stored(), StoreSets({StoredSet{u"Back", true, false, false, {1}}}));
+    // Ink, held by no kept set, is purged: Paper moves up to index 0, and the refresh after
+    // the purge finds Back's layer the only one shown, so its eye comes on.
+    ASSERT_EQ(copy.layers.size(), 1u);
+    EXPECT_EQ(copy.layers[0]->titleUtf8(), "Paper");
+    EXPECT_EQ(stored(), StoreSets({StoredSet{u"Back", true, true, false, {0}}}));
 }
 
 // The set kept is the third stored one, with its stored set index as its ID and only the
@@ -193,7 +197,10 @@ TEST_F(StorageTest, Command9KeepsOnlyTheSetAtTheKeptIndex) {
 
     EXPECT_EQ(setNames(), Titles{"C"});
     EXPECT_EQ(entryIds(), std::vector<int32_t>{2});
-    EXPECT_EQ(sets()[0].layers, (Titles{"L2", "L0"}));
+    // The layers no kept set holds are purged; the refresh that follows the purge lists the
+    // set's layers in the document's order.
+    EXPECT_EQ(sets()[0].layers, (Titles{"L0", "L2"}));
+    EXPECT_EQ(host().user().currentDocument().layers.size(), 2u);
     EXPECT_FALSE(stored().count("Marigold_Key_CommandMenu"));
     EXPECT_EQ(std::get<int32_t>(stored().at("Marigold_Key_DocSetCount")), 1);
 }

@@ -61,13 +61,10 @@ protected:
         }
         return at;
     }
-    // The demo as scripts/demo.sh runs it: in a folder holding copies of the sample documents.
+    // The demo as scripts/demo.sh runs it: in a folder holding copies of the samples, the
+    // documents and the files they link.
     Outcome demo() {
-        for (const auto& file : fs::directory_iterator(fs::path(DEMO_SCRIPT).parent_path())) {
-            if (file.path().extension() == ".ai") {
-                fs::copy_file(file.path(), root / file.path().filename());
-            }
-        }
+        fs::copy(fs::path(DEMO_SCRIPT).parent_path(), root, fs::copy_options::recursive);
         return hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
     }
     fixtures::TempFolder folder{"mgd-hostsim"};
@@ -123,22 +120,32 @@ TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
 }
 
 // The demo's popups: Export beside its button, following the pointer over rows 1 and 3 and
-// choosing row 3; on a narrow screen Print left of its button, choosing nothing.
+// back off the rows, choosing nothing; on a narrow screen Print left of its button; and the
+// Export popup's fourth row exporting each set with its linked files.
 TEST_F(HostsimTest, TheDemoOpensTheExportAndPrintPopups) {
     const Outcome run = demo();
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> inOrder = {
-        "[popup dialog \"Export submenu\" ran and answered 1]\n"
-        "  shown at h 152 v 130: item 1 picture 17180 \"export popup\"\n"
-        "  after step 1 at h 152 v 130: item 1 picture 17191 \"export popup, selected sets\"\n"
-        "  after step 2 at h 152 v 130: item 1 picture 17193 \"export popup, each set\"\n",
-        "Screen area: top 0, left 0, bottom 800, right 400.",
-        "[popup dialog \"Print submenu\" ran and answered 0]\n"
-        "  shown at h -41 v 130: item 1 picture 17160 \"print popup\"\n"
-        "  after step 1 at h -41 v 130: item 1 picture 17171 \"print popup, all sets\"\n"
-        "  after step 2 at h -41 v 130: item 1 picture 17160 \"print popup\"\n",
-    };
-    expectInOrder(run.out, inOrder);
+    expectInOrder(
+        run.out,
+        {
+            "[popup dialog \"Export submenu\" ran and answered 0]\n"
+            "  shown at h 152 v 130: item 1 picture 17180 \"export popup\"\n"
+            "  after step 1 at h 152 v 130: item 1 picture 17191 \"export popup, selected sets\"\n"
+            "  after step 2 at h 152 v 130: item 1 picture 17193 \"export popup, each set\"\n"
+            "  after step 3 at h 152 v 130: item 1 picture 17180 \"export popup\"\n",
+            "Screen area: top 0, left 0, bottom 800, right 400.",
+            "[popup dialog \"Print submenu\" ran and answered 0]\n"
+            "  shown at h -41 v 130: item 1 picture 17160 \"print popup\"\n"
+            "  after step 1 at h -41 v 130: item 1 picture 17171 \"print popup, all sets\"\n"
+            "  after step 2 at h -41 v 130: item 1 picture 17160 \"print popup\"\n",
+            "> open Catalog.ai",
+            "> answer-popup move 73 100 release 73 100",
+            "[popup dialog \"Export submenu\" ran and answered 1]\n"
+            "  shown at h 152 v 130: item 1 picture 17180 \"export popup\"\n"
+            "  after step 1 at h 152 v 130: item 1 picture 17194 \"export popup, each set with "
+            "linked files\"\n",
+            "  each/Webfolder/Catalog copyWeb.ai  ",
+        });
 }
 
 // The demo's stored sets: a saved document opened with its sets, a drag undone and redone, the
@@ -169,6 +176,55 @@ TEST_F(HostsimTest, TheDemoKeepsSetsInTheDocumentAndDragsThem) {
     };
     expectInOrder(run.out, inOrder);
     EXPECT_TRUE(fs::exists(root / "Poster-moved.ai"));
+}
+
+// The demo's export: the selected sets and each set with their linked files, every file
+// written, and one per-set file opened with its set, its layers and its relinked art.
+TEST_F(HostsimTest, TheDemoExportsTheSetsWithTheirLinkedFiles) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string samples = (root / "artwork").string();
+    const std::string web = (root / "export" / "each" / "Webfolder").string();
+    expectInOrder(run.out,
+                  {
+                      "> open Catalog.ai\nOpened Catalog.ai with 4 layer(s).",
+                      "  Map (hidden) (locked):\n    placed " + samples + "/map.pdf",
+                      "> files export",
+                      "  each/Catalog copymaster.ai  ",
+                      "  each/Notesfolder/Catalog copyNotes.ai  ",
+                      "  each/Printfolder/Catalog copyPrint.ai  ",
+                      "  each/Printfolder/logo.eps  94 bytes",
+                      "  each/Webfolder/Catalog copyWeb.ai  ",
+                      "  each/Webfolder/logo_2.eps  94 bytes",
+                      "  selected/Catalog copy.ai  ",
+                      "  selected/photo.png  74 bytes",
+                      "Layers of Catalog copyWeb.ai:\n  0 visible        Products\n"
+                      "  1 hidden  locked Map\n",
+                      "* + \"Web\"",
+                      "        placed " + web + "/logo.eps\n      raster " + web + "/photo.png\n",
+                      "    placed " + web + "/logo_2.eps\n",
+                      "No alerts.",
+                  });
+    EXPECT_EQ(run.out.find("+ \"Print\"", run.out.find("> open \"export")), std::string::npos)
+        << "the per-set file shows only its own set";
+    EXPECT_EQ(run.err, "");
+}
+
+// Paths are taken from the folder hostsim runs in and shown whole; art placed by a person is
+// listed with its links, and a missing file is told.
+TEST_F(HostsimTest, PathsAreMadeWholeAndArtIsListedWithItsLinks) {
+    fs::create_directories(root / "pics");
+    std::ofstream(root / "pics" / "a.png") << "png";
+    const Outcome run = hostsim("", "new-document A Ink Paper\nplace Ink pics/a.png\n"
+                                    "add-group Paper\nplace-raster Paper gone.tif 0\nart\n"
+                                    "save A.ai\nfiles .\nquit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    expectInOrder(
+        run.out,
+        {"Placed art linked to " + (root / "pics" / "a.png").string(),
+         "Art of A:\n  Ink:\n    placed " + (root / "pics" / "a.png").string() +
+             "\n  Paper:\n    group\n      raster " + (root / "gone.tif").string() + " (missing)\n",
+         "Saved A.ai to " + (root / "A.ai").string(), "  A.ai  ", "  pics/a.png  3 bytes"});
 }
 
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
@@ -286,6 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "new-document A Ink\nshow-panel\nanswer-modal type 6 S select 4 0 click 1\n"
                  "click 1\nclick 4\n",
                  1, "\"Print submenu\" (resource 18300) ran with no answer queued"},
+        BadInput{"PlaceIntoArtThatIsNoGroup", none,
+                 "new-document A Ink\nplace Ink a.png\nplace Ink b.png 0\n", 1,
+                 "position 0 names no group art in the layer \"Ink\""},
+        BadInput{"FilesOfNoFolder", none, "files nowhere\n", 1, "there is no folder "},
         BadInput{"ClickBesideNoEntry",
                  [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
                  "new-document A Ink\nclick-beside 11 0\n", 1,

@@ -5,6 +5,7 @@
 #include "sdk/ADMSuites.h"
 
 #include <charconv>
+#include <filesystem>
 #include <map>
 
 namespace hostsim {
@@ -39,6 +40,10 @@ std::vector<std::string> split(const std::string& text, char separator, bool kee
 }
 
 } // namespace
+
+std::string absolutePath(const std::string& word) {
+    return word.empty() ? word : std::filesystem::absolute(word).lexically_normal().string();
+}
 
 std::vector<std::string> splitPath(const std::string& path) {
     return split(path, '/', false);

@@ -21,6 +21,7 @@
 namespace host {
 
 class Host;
+struct Art;
 struct Document;
 struct Layer;
 
@@ -29,6 +30,12 @@ struct Layer;
 struct PromptAnswer {
     ASErr result = 0;
     std::string path; // UTF-8
+};
+
+// An action a plug-in played, with the dialog mode it asked for.
+struct ActionPlay {
+    std::string action;
+    int32_t dialogMode = 0;
 };
 
 class User {
@@ -68,6 +75,11 @@ public:
     Layer& addLayer(std::string_view title, std::size_t index = 0);
     void deleteLayer(Layer& layer);
     void moveLayer(Layer& layer, std::size_t newIndex);
+    // Art of `type` added at the end of the paint order of the layer, or of the group art that
+    // `within` names by its positions from the layer down; placed and raster art link
+    // `linkedPath`. Throws std::invalid_argument when a position names no group art.
+    Art& addArt(Layer& layer, const std::vector<std::size_t>& within, int16_t type,
+                std::string linkedPath = std::string());
 
     // Answers for prompts of the host, used in order. A prompt that finds none is an error of
     // the run: it is recorded in unansweredPrompts() and answered 'STOP', never by a guess
@@ -78,6 +90,9 @@ public:
     void queueSaveAnswer(PromptAnswer answer);
     // The next play of `action` answers `result` instead of doing its work.
     void queueActionAnswer(std::string action, ASErr result);
+    // The next save of a copy is written in `format` (a name of the AI File Format Suite)
+    // whatever format was asked, as when the person picks another one in the host's dialog.
+    void queueCopyFormat(std::string format);
 
     // Asked when a folder chooser or save prompt finds no queued answer; kind is "folder
     // chooser" or "save prompt". Answering nothing leaves the prompt unanswered.
@@ -89,6 +104,13 @@ public:
     PromptAnswer takeFolderAnswer(std::string_view prompt);
     PromptAnswer takeSaveAnswer(std::string_view prompt);
     bool takeActionAnswer(std::string_view action, ASErr* result);
+    std::optional<std::string> takeCopyFormat();
+    // What the plug-ins asked of the host, in order: the starting folder given to each folder
+    // chooser (UTF-8, possibly empty), and each action played.
+    void recordFolderChooserStart(std::string folder);
+    void recordActionPlay(ActionPlay play);
+    const std::vector<std::string>& folderChooserStarts() const { return mChooserStarts; }
+    const std::vector<ActionPlay>& actionsPlayed() const { return mActionsPlayed; }
     const std::vector<std::string>& unansweredPrompts() const;
     void clearUnansweredPrompts();
 
@@ -97,6 +119,9 @@ private:
     std::deque<PromptAnswer> mFolderAnswers;
     std::deque<PromptAnswer> mSaveAnswers;
     std::map<std::string, std::deque<ASErr>, std::less<>> mActionAnswers;
+    std::deque<std::string> mCopyFormats;
+    std::vector<std::string> mChooserStarts;
+    std::vector<ActionPlay> mActionsPlayed;
     std::vector<std::string> mUnanswered;
     PromptAnswerSource mPromptSource;
 

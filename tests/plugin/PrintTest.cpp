@@ -266,6 +266,21 @@ TEST_F(PrintTest, AFailedCloseLeavesTheDocumentOpenWithTheLastSetShown) {
     EXPECT_EQ(messages(), (Names{"There was a printing error."}));
 }
 
+// A fault of the host while a set's layers are shown ends the run as a failed job would.
+TEST_F(PrintTest, AHostFaultWhileASetIsShownEndsTheRunAsFailed) {
+    startWithTwoSets();
+    const AIDocumentHandle before = currentHandle();
+    answerPrintSettings({});
+    // Set A asks for the four layers; the second layer of set B is refused.
+    host().failOperationAt("AILayerSuite.GetNthLayer", 6, kCantHappenErr);
+
+    EXPECT_EQ(doPrint(kMenuPrintAllSets), kCantHappenErr);
+
+    EXPECT_EQ(jobs(), (Jobs{{"[Default]", {"Ink", "Notes"}}}));
+    EXPECT_EQ(currentHandle(), before);
+    EXPECT_EQ(messages(), (Names{"There was a printing error."}));
+}
+
 struct ColourRow {
     const char* name;
     int16_t model;

@@ -197,6 +197,23 @@ INSTANTIATE_TEST_SUITE_P(
         PresetFileRow{"HugeFileWithAPresetAtItsEnd", HugeFileThenAPreset(), {"Last"}}),
     [](const ::testing::TestParamInfo<PresetFileRow>& info) { return info.param.name; });
 
+TEST_F(PrintFixture, TheSampleFileListsItsPresets) {
+    startWithFiledDocument({"Ink", "Paper"});
+    newSet("A", {0});
+    std::filesystem::copy_file(std::filesystem::path(MGD_SAMPLES_DIR) / "Print Presets",
+                               host().settingsFolder() / host::kPrintPresetsFileName,
+                               std::filesystem::copy_options::overwrite_existing);
+    lookAtPrintSettings(PrintChoice{{}, {}, {}, true});
+
+    ASSERT_TRUE(chooseCommand(kMenuPrintAllSets));
+
+    const auto seen = printSettingsSeen();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->presets, (Shown{{"Proof A4", false},
+                                    {"Hand-outs, two pages to a sheet, grey scale", false},
+                                    {"Caf\xC3\xA9 menu", false}}));
+}
+
 struct ShownRow {
     const char* name;
     Names presets;                       // in the host's file

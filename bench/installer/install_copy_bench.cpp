@@ -8,13 +8,13 @@
 #include "start_up.h"
 #include "window_main.h"
 
+#include "fixtures/TempFolder.h"
 #include "gui/folder_item.h"
 #include "gui/window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +49,7 @@ const QString kFilters =
 class Workspace {
 public:
     explicit Workspace(const Shape& shape) {
-        const QDir root(root_.path());
+        const QDir root(this->root());
         root.mkpath(QStringLiteral("program"));
         root.mkpath(QStringLiteral("Applications/") + kFilters);
         if (shape.topFolders == 0) {
@@ -65,8 +65,9 @@ public:
         }
     }
 
-    QString program() const { return root_.filePath(QStringLiteral("program")); }
-    QString applications() const { return root_.filePath(QStringLiteral("Applications")); }
+    QString root() const { return QString::fromStdString(root_.path().string()); }
+    QString program() const { return root() + QStringLiteral("/program"); }
+    QString applications() const { return root() + QStringLiteral("/Applications"); }
     QString bundle() const { return program() + QStringLiteral("/Marigold.aip"); }
     QString destination() const {
         return applications() + QLatin1Char('/') + kFilters + QStringLiteral("/Marigold.aip");
@@ -84,7 +85,7 @@ private:
         }
     }
 
-    QTemporaryDir root_;
+    fixtures::TempFolder root_{"mgd-bench-install"};
 };
 
 void InstallFlow(benchmark::State& state, const Shape& shape) {

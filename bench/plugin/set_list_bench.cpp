@@ -10,6 +10,7 @@
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
+#include "fixtures/TempFolder.h"
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 #include "host/Documents.h"
@@ -38,18 +39,10 @@ constexpr int32_t kLayerList = 4;
 constexpr int32_t kNameField = 6;
 constexpr int32_t kConfirm = 1;
 
-std::filesystem::path MakeTempRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mgd-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
-
 // One host with Marigold, a document and the full list, made once for every benchmark.
 class World {
 public:
-    World() : mRoot(MakeTempRoot()) {
+    World() {
         host::HostOptions options;
         options.applicationsDir = mRoot / "Applications";
         options.settingsRoot = mRoot / "Settings";
@@ -74,12 +67,6 @@ public:
         while (setCount() < kSets) {
             duplicateFirst(std::min(setCount(), kSets - setCount()));
         }
-    }
-
-    ~World() {
-        mHost.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
     }
 
     host::Host& host() { return *mHost; }
@@ -135,7 +122,7 @@ public:
     }
 
 private:
-    std::filesystem::path mRoot;
+    fixtures::TempFolder mRoot{"mgd-bench"};
     std::unique_ptr<host::Host> mHost;
     ADMDialogRef mPanel = nullptr;
 };

@@ -1,5 +1,6 @@
 // Folder items over the file system, as the install flow relies on them.
 
+#include "fixtures/TempFolder.h"
 #include "install_folders.h"
 #include "unprivileged_user.h"
 
@@ -306,16 +307,16 @@ TEST(ContentsCopy, ReadsWhatCannotBeSent) {
     ASSERT_EQ(::pipe(pipeEnds), 0);
     ASSERT_EQ(::write(pipeEnds[1], "piped bytes", 11), 11);
     ::close(pipeEnds[1]);
-    QTemporaryDir folder;
-    const QByteArray path = QFile::encodeName(folder.filePath("out"));
-    const int out = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+    const fixtures::TempFolder folder("mgd-contents-copy");
+    const std::string path = (folder / "out").string();
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(out, 0);
 
     EXPECT_EQ(gui::copyContentsWithSystem(pipeEnds[0], out, 64), 0);
 
     ::close(out);
     ::close(pipeEnds[0]);
-    QFile copied(folder.filePath("out"));
+    QFile copied(QString::fromStdString(path));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), QByteArray("piped bytes"));
 }

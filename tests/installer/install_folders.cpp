@@ -17,9 +17,8 @@ const char* const kApplicationsSetting = "APPLICATIONS_DIR";
 } // namespace
 
 InstallFolders::InstallFolders() : previousApplications_(qgetenv(kApplicationsSetting)) {
-    EXPECT_TRUE(root_.isValid());
-    QDir(root_.path()).mkdir(QStringLiteral("program"));
-    QDir(root_.path()).mkdir(QStringLiteral("Applications"));
+    QDir(root()).mkdir(QStringLiteral("program"));
+    QDir(root()).mkdir(QStringLiteral("Applications"));
     gui::FolderItem::setProgramFolder(programFolder());
     qputenv(kApplicationsSetting, QFile::encodeName(applications()));
 }
@@ -34,15 +33,15 @@ InstallFolders::~InstallFolders() {
 }
 
 QString InstallFolders::root() const {
-    return root_.path();
+    return QString::fromStdString(root_.path().string());
 }
 
 QString InstallFolders::programFolder() const {
-    return root_.filePath(QStringLiteral("program"));
+    return root() + QStringLiteral("/program");
 }
 
 QString InstallFolders::applications() const {
-    return root_.filePath(QStringLiteral("Applications"));
+    return root() + QStringLiteral("/Applications");
 }
 
 QString InstallFolders::bundle() const {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "fixtures/TempFolder.h"
 #include "qt_printers.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 // A temporary program folder, where the installer looks for the bundle by its bare name, and a
 // temporary Applications folder, both removed with the object. While it lives, the installer's
@@ -39,6 +39,6 @@ public:
     static QStringList readTree(const QString& root);
 
 private:
-    QTemporaryDir root_;
+    fixtures::TempFolder root_{"mgd-installer"};
     QByteArray previousApplications_;
 };

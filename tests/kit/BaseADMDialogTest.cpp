@@ -1,20 +1,21 @@
 // The dialog base as the dialog manager drives it: Init inside the creating call, procedures
 // that reach the virtuals, and who deletes the object when the window goes.
 #include "kit/BaseADMDialog.h"
-#include "KitFixture.h"
+#include "KitHost.h"
+#include "host/Alerts.h"
 #include "kit/Error.h"
 #include "sdk/ErrorCodes.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace kittest {
 namespace {
 
-const auto kSelf = reinterpret_cast<SPPluginRef>(0xD1A);
-
 struct Events {
     std::vector<std::string> calls;
     ADMDialogRef refSeenByInit = nullptr;
+    std::vector<ASBoolean> trackAnswers; // what the base's Track answered
     int destructions = 0;
 };
 
@@ -40,51 +41,80 @@ public:
             onNotify();
         }
     }
+    ASBoolean Track(IADMTracker tracker) override {
+        const ASBoolean answer = BaseADMDialog::Track(tracker);
+        mEvents.trackAnswers.push_back(answer);
+        return answer;
+    }
     void Destroy() override { mEvents.calls.push_back(fIsModal ? "Destroy modal" : "Destroy"); }
 
 private:
     Events& mEvents;
 };
 
+// What a press and a release of the pressed item do, for popups that run inside a press.
+std::function<void()> gOnPress;
+std::function<void()> gOnRelease;
+
+ASBoolean pressTrack(ADMItemRef, ADMTrackerRef tracker) {
+    const int32_t action = sADMTracker->GetAction(tracker);
+    if (action == kADMButtonDownAction && gOnPress) {
+        gOnPress();
+    } else if (action == kADMButtonUpAction && gOnRelease) {
+        gOnRelease();
+    }
+    return false;
+}
+
 class BaseADMDialogTest : public KitFixture {
 protected:
+    void TearDown() override {
+        gOnPress = nullptr;
+        gOnRelease = nullptr;
+        KitFixture::TearDown();
+    }
+
+    // The sentence the host recorded about the last run's failed init, empty when none.
+    std::string lastRunError() {
+        const auto& errors = dialogs().runErrors();
+        return errors.empty() ? std::string() : errors.back();
+    }
+
     Events events;
 };
 
 TEST_F(BaseADMDialogTest, CreateRunsInitWithTheRefAndInstallsProceduresReachingTheVirtuals) {
     auto* dialog = new ProbeDialog(events);
-    const ADMDialogRef ref = dialog->Create(kSelf, "Marigold", 17200, 5, 0);
+    const ADMDialogRef ref = dialog->Create(self, "Marigold", 17200, 5, 0);
 
     ASSERT_NE(ref, nullptr);
     EXPECT_EQ(events.refSeenByInit, ref);
     EXPECT_EQ(dialog->GetDialogRef(), ref);
-    FakeDialog& window = *FakeHost::dialogOf(ref);
-    EXPECT_EQ(window.resID, 17200);
-    ASSERT_NE(window.notify, nullptr);
-    ASSERT_NE(window.draw, nullptr);
-    ASSERT_NE(window.track, nullptr);
+    EXPECT_EQ(dialogs().dialogInfo(ref)->resourceID, 17200);
 
-    window.notify(ref, nullptr);
-    window.draw(ref, nullptr);
-    EXPECT_TRUE(window.track(ref, nullptr));
+    user().show(ref, true);                // drawn
+    ASSERT_TRUE(user().clickItem(ref, 2)); // the window tracks the press and the release; the
+                                           // button's default notify hands on to the window
     EXPECT_EQ(events.calls, (std::vector<std::string>{"Init", "Notify"}));
-    EXPECT_EQ(window.defaultNotifies, 1) << "the base reaches the default handling";
-    EXPECT_EQ(window.defaultDraws, 1);
-    EXPECT_EQ(window.defaultTracks, 1);
+    EXPECT_EQ(traffic.defaultNotifies, 1) << "the base reaches the default handling";
+    EXPECT_EQ(traffic.defaultDraws, 1);
+    ASSERT_EQ(traffic.defaultTrackAnswers.size(), 2u);
+    EXPECT_EQ(events.trackAnswers, traffic.defaultTrackAnswers);
+    EXPECT_TRUE(host().misuse().entries().empty()) << "the defaults got the host's references";
 
     delete dialog;
 }
 
 TEST_F(BaseADMDialogTest, DeletingTheObjectDestroysItsWindowWithoutCallingBack) {
     auto* dialog = new ProbeDialog(events);
-    const ADMDialogRef ref = dialog->Create(kSelf, "Marigold", 17200, 5, 0);
+    const ADMDialogRef ref = dialog->Create(self, "Marigold", 17200, 5, 0);
     delete dialog;
 
-    EXPECT_TRUE(FakeHost::dialogOf(ref)->destroyed);
+    EXPECT_FALSE(dialogs().isAlive(ref));
     EXPECT_EQ(events.calls, std::vector<std::string>{"Init"})
         << "Destroy does not reach a dying object";
     EXPECT_EQ(events.destructions, 1);
-    EXPECT_EQ(host.liveBlocks(), 1u) << "only the suites' block is left";
+    EXPECT_EQ(host().liveBlocks(), 1u) << "only the suites' block is left";
 }
 
 TEST_F(BaseADMDialogTest, HostDestroyingAFloatingDialogDeletesTheObjectOnceAndTellsTheOwner) {
@@ -100,27 +130,38 @@ TEST_F(BaseADMDialogTest, HostDestroyingAFloatingDialogDeletesTheObjectOnceAndTe
             o->panel = nullptr;
         },
         &owner);
-    const ADMDialogRef ref = dialog->Create(kSelf, "Marigold", 17200, 5, 0);
+    const ADMDialogRef ref = dialog->Create(self, "Marigold", 17200, 5, 0);
 
-    host.destroyDialog(ref);
+    dialogs().destroyDialog(ref);
 
     EXPECT_EQ(owner.panel, nullptr);
     EXPECT_EQ(events.calls, (std::vector<std::string>{"Init", "Destroy"}));
     EXPECT_EQ(events.destructions, 1);
-    EXPECT_EQ(host.liveBlocks(), 1u) << "only the suites' block is left";
+    EXPECT_EQ(host().liveBlocks(), 1u) << "only the suites' block is left";
 }
 
 TEST_F(BaseADMDialogTest, ModalAndPopupRunsAnswerTheClosingItemAndKeepTheObject) {
     ProbeDialog dialog(events); // held by value, as the holders do
-    host.modalAnswer = 2;
-    EXPECT_EQ(dialog.Modal(kSelf, "Print settings", 18400, 0, 0), 2);
+    user().queueModalAnswer({host::ModalStep::click(2)});
+    EXPECT_EQ(dialog.Modal(self, "Print settings", 18400, 0, 0), 2);
     EXPECT_EQ(dialog.GetDialogRef(), nullptr);
-    host.modalAnswer = 1;
-    EXPECT_EQ(dialog.PopupModal(kSelf, "Export", 18600, 0), 1);
 
-    EXPECT_EQ(events.calls,
-              (std::vector<std::string>{"Init", "Destroy modal", "Init", "Destroy modal"}));
+    // A popup runs inside the press of a panel's button, and the release ends it.
+    const ADMDialogRef panel = sADMDialog->Create(self, "Marigold", 17200, 5, nullptr, nullptr, 0);
+    sADMDialog->Show(panel, true);
+    sADMItem->SetTrackProc(sADMDialog->GetItem(panel, 1), pressTrack);
+    int32_t popupAnswer = -1;
+    gOnPress = [&] { popupAnswer = dialog.PopupModal(self, "Export", 18600, 0); };
+    gOnRelease = [&] { sADMDialog->EndModal(dialog.GetDialogRef(), 1, false); };
+    user().queuePopupAnswer({host::PopupStep::releaseOver(1, ADMPoint{10, 10})});
+    user().clickItem(panel, 1);
+    EXPECT_EQ(popupAnswer, 1);
+
+    // The click on the modal dialog's button reaches the dialog too.
+    EXPECT_EQ(events.calls, (std::vector<std::string>{"Init", "Notify", "Destroy modal", "Init",
+                                                      "Destroy modal"}));
     EXPECT_EQ(events.destructions, 0);
+    EXPECT_TRUE(dialogs().runErrors().empty());
 }
 
 TEST_F(BaseADMDialogTest, NothingThrownInAProcedureReachesTheHost) {
@@ -147,22 +188,27 @@ TEST_F(BaseADMDialogTest, NothingThrownInAProcedureReachesTheHost) {
         } dialog(events);
         dialog.thrower = row.thrower;
         dialog.onNotify = row.thrower;
-        host.modalAnswer = 1;
-        EXPECT_EQ(dialog.Modal(kSelf, "New Set", 18000, 0, 0), 0) << "a failed Init ends the run";
-        EXPECT_EQ(host.dialogs.back()->initResult, row.initResult);
+        EXPECT_EQ(dialog.Modal(self, "New Set", 18000, 0, 0), 0) << "a failed Init ends the run";
+        EXPECT_NE(lastRunError().find("init procedure answered " + std::to_string(row.initResult)),
+                  std::string::npos)
+            << lastRunError();
 
         ProbeDialog floating(events);
         floating.onNotify = row.thrower;
-        const ADMDialogRef ref = floating.Create(kSelf, "Marigold", 17200, 5, 0);
-        EXPECT_NO_THROW(FakeHost::dialogOf(ref)->notify(ref, nullptr));
+        const ADMDialogRef ref = floating.Create(self, "Marigold", 17200, 5, 0);
+        events.calls.clear();
+        EXPECT_NO_THROW(user().resize(ref, 220, 320)); // the window is told its new bounds
+        EXPECT_EQ(events.calls, std::vector<std::string>{"Notify"});
     }
 }
 
 TEST_F(BaseADMDialogTest, NonZeroInitIsTheInitResult) {
     ProbeDialog dialog(events);
     dialog.initResult = kCantHappenErr;
-    EXPECT_EQ(dialog.Modal(kSelf, "Print settings", 18400, 0, 0), 0);
-    EXPECT_EQ(host.dialogs.back()->initResult, kCantHappenErr);
+    EXPECT_EQ(dialog.Modal(self, "Print settings", 18400, 0, 0), 0);
+    EXPECT_NE(lastRunError().find("init procedure answered " + std::to_string(kCantHappenErr)),
+              std::string::npos)
+        << lastRunError();
 }
 
 } // namespace

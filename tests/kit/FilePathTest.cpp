@@ -1,6 +1,7 @@
 // Paths: the parts the plug-in takes apart, and the conversions to the file system.
 #include "kit/FilePath.h"
-#include "KitFixture.h"
+#include "KitHost.h"
+#include "fixtures/TempFolder.h"
 #include "kit/Error.h"
 #include "sdk/ErrorCodes.h"
 
@@ -16,18 +17,8 @@ using ai::FilePath;
 
 class FilePathTest : public KitFixture {
 protected:
-    void SetUp() override {
-        KitFixture::SetUp();
-        char pattern[] = "/tmp/kit-filepath-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        fs::remove_all(folder);
-        KitFixture::TearDown();
-    }
-
-    fs::path folder;
+    fixtures::TempFolder temp{"mgd-kit-filepath"};
+    const fs::path& folder = temp.path();
 };
 
 struct PartsRow {
@@ -108,11 +99,11 @@ TEST_F(FilePathTest, ExistsAsksTheHost) {
     EXPECT_FALSE(path("missing.png").Exists(true));
     EXPECT_FALSE(path("dangling.png").Exists(true));
     EXPECT_TRUE(path("dangling.png").Exists(false));
-    ASSERT_EQ(host.existsQueries.size(), 4u);
-    EXPECT_EQ(host.existsQueries[0].first, (folder / "linked.png").string());
-    EXPECT_EQ(host.existsQueries[3].second, 0);
+    ASSERT_EQ(traffic.existsQueries.size(), 4u);
+    EXPECT_EQ(traffic.existsQueries[0].first, (folder / "linked.png").string());
+    EXPECT_EQ(traffic.existsQueries[3].second, 0);
 
-    host.existsError = kCantHappenErr;
+    host().failOperationAt("AIFilePathSuite.Exists", 1, kCantHappenErr);
     try {
         path("linked.png").Exists(true);
         ADD_FAILURE() << "a host failure must throw";

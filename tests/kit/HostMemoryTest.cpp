@@ -2,10 +2,7 @@
 // The plug-in's heap, which the plug-in module's global operators use, takes the host's blocks
 // while it is open and gives every block back where it came from.
 #include "kit/HostMemory.h"
-#include "FakeHost.h"
-#include "kit/Suites.h"
-
-#include <gtest/gtest.h>
+#include "KitHost.h"
 
 #include <cstdint>
 #include <cstring>
@@ -22,15 +19,16 @@ struct Counted : ai::HostAllocated {
     char payload[40] = {};
 };
 
-class HostMemoryTest : public ::testing::Test {
+class HostMemoryTest : public KitHostTest {
 protected:
     void SetUp() override {
-        sSPBasic = host.basic();
+        sSPBasic = traffic.basic();
         Counted::constructed = Counted::destroyed = 0;
     }
     void TearDown() override { sSPBasic = nullptr; }
 
-    FakeHost host;
+    // The host refuses the next block asked for.
+    void refuseNextBlock() { host().failAllocationAt(1); }
 };
 
 TEST_F(HostMemoryTest, ObjectsAndArraysLiveInHostBlocks) {
@@ -38,18 +36,20 @@ TEST_F(HostMemoryTest, ObjectsAndArraysLiveInHostBlocks) {
     Counted* many = new Counted[3];
     ASSERT_NE(one, nullptr);
     ASSERT_NE(many, nullptr);
-    EXPECT_EQ(host.liveBlocks(), 2u);
+    EXPECT_EQ(host().liveBlocks(), 2u);
     EXPECT_EQ(Counted::constructed, 4);
     delete one;
     delete[] many;
-    EXPECT_EQ(host.liveBlocks(), 0u);
+    EXPECT_EQ(host().liveBlocks(), 0u);
     EXPECT_EQ(Counted::destroyed, 4);
 }
 
 TEST_F(HostMemoryTest, RefusedBlockYieldsNullAndNoConstruction) {
-    host.failAllocations(true);
+    refuseNextBlock();
     EXPECT_EQ(new Counted, nullptr);
+    refuseNextBlock();
     EXPECT_EQ(new Counted[2], nullptr);
+    refuseNextBlock();
     EXPECT_EQ(ai::HostAlloc(16), nullptr);
     EXPECT_EQ(Counted::constructed, 0);
 }
@@ -59,7 +59,7 @@ TEST_F(HostMemoryTest, NoBasicSuiteYieldsNull) {
     EXPECT_EQ(ai::HostAlloc(16), nullptr);
     EXPECT_EQ(new Counted, nullptr);
     ai::HostFree(nullptr);
-    EXPECT_EQ(host.liveBlocks(), 0u);
+    EXPECT_EQ(host().liveBlocks(), 0u);
 }
 
 class HostHeapTest : public HostMemoryTest {
@@ -78,35 +78,35 @@ TEST_F(HostHeapTest, OpenItTakesTheHostsBlocksAndGivesThemBack) {
     ASSERT_NE(empty, nullptr);
     EXPECT_NE(block, empty);
     std::memset(block, 0x5A, 100);
-    EXPECT_EQ(host.liveBlocks(), 2u);
+    EXPECT_EQ(host().liveBlocks(), 2u);
 
     ai::HeapFree(block);
     ai::HeapFree(empty);
     ai::HeapFree(nullptr);
-    EXPECT_EQ(host.liveBlocks(), 0u);
+    EXPECT_EQ(host().liveBlocks(), 0u);
 }
 
 // Static initialisation, the first message, and what follows shut-down use the C library.
 TEST_F(HostHeapTest, ClosedItLeavesTheHostAlone) {
     void* block = ai::HeapAllocate(100, 0, false);
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(host.liveBlocks(), 0u);
+    EXPECT_EQ(host().liveBlocks(), 0u);
 
     // Freed while the heap is open, it still goes back to the C library.
     ai::OpenHostHeap();
     ai::HeapFree(block);
-    EXPECT_EQ(host.liveBlocks(), 0u);
+    EXPECT_EQ(host().liveBlocks(), 0u);
 }
 
 TEST_F(HostHeapTest, AHostBlockFreedAfterShutDownStillGoesBackToTheHost) {
     ai::OpenHostHeap();
     void* block = ai::HeapAllocate(64, 0, false);
-    ASSERT_EQ(host.liveBlocks(), 1u);
+    ASSERT_EQ(host().liveBlocks(), 1u);
     ai::CloseHostHeap();
 
     ai::HeapFree(block);
 
-    EXPECT_EQ(host.liveBlocks(), 0u);
+    EXPECT_EQ(host().liveBlocks(), 0u);
 }
 
 // Once the plug-in forgot the host, a block of the host's is neither touched nor handed back:
@@ -119,16 +119,16 @@ TEST_F(HostHeapTest, AHostBlockFreedAfterTheHostWasForgottenIsLeftToTheHost) {
 
     ai::HeapFree(block);
 
-    EXPECT_EQ(host.liveBlocks(), 1u);
+    EXPECT_EQ(host().liveBlocks(), 1u);
 }
 
 TEST_F(HostHeapTest, ARefusedBlockThrowsOrAnswersNull) {
     ai::OpenHostHeap();
-    host.failAllocations(true);
-
+    refuseNextBlock();
     EXPECT_THROW(ai::HeapAllocate(32, 0, false), std::bad_alloc);
+    refuseNextBlock();
     EXPECT_EQ(ai::HeapAllocate(32, 0, true), nullptr);
-    EXPECT_EQ(host.liveBlocks(), 0u);
+    EXPECT_EQ(host().liveBlocks(), 0u);
 }
 
 TEST_F(HostHeapTest, OverAlignedBlocksAreAlignedEitherWay) {
@@ -141,9 +141,9 @@ TEST_F(HostHeapTest, OverAlignedBlocksAreAlignedEitherWay) {
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 256, 0u);
         std::memset(block, 0x5A, 40);
-        EXPECT_EQ(host.liveBlocks(), open ? 1u : 0u);
+        EXPECT_EQ(host().liveBlocks(), open ? 1u : 0u);
         ai::HeapFree(block);
-        EXPECT_EQ(host.liveBlocks(), 0u);
+        EXPECT_EQ(host().liveBlocks(), 0u);
     }
 }
 

@@ -1,18 +1,14 @@
 // The plug-in base's own start-up and shut-down, as a plug-in that keeps them gets them.
-#include "FakeHost.h"
+#include "KitHost.h"
 #include "TestPlugin.h"
-#include "kit/Suites.h"
+#include "host/Notifiers.h"
 #include "sdk/ErrorCodes.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
 namespace kittest {
 namespace {
-
-const auto kSelf = reinterpret_cast<SPPluginRef>(0xB45E);
 
 // Keeps the base's start-up and shut-down; records SetGlobal as the plug-in's global would.
 class NamedPlugin : public Plugin {
@@ -29,7 +25,7 @@ private:
     std::vector<Plugin*>& mGlobals;
 };
 
-class PluginBaseTest : public ::testing::Test {
+class PluginBaseTest : public KitHostTest {
 protected:
     void SetUp() override {
         gAllocatePlugin = [this](SPPluginRef ref) -> Plugin* {
@@ -46,7 +42,7 @@ protected:
     }
 
     ASErr send(const char* caller, const char* selector) {
-        SPInterfaceMessage message{host.header(kSelf, globals)};
+        SPInterfaceMessage message{header(globals)};
         const ASErr result = PluginMain(caller, selector, &message);
         globals = message.d.globals;
         return result;
@@ -59,7 +55,11 @@ protected:
         return result;
     }
 
-    FakeHost host;
+    // The notifiers the plug-in registered with the host.
+    const std::vector<host::NotifierRegistration>& notifiers() {
+        return host().notifiers().registrations();
+    }
+
     void* globals = nullptr;
     Plugin* plugin = nullptr;
     std::vector<Plugin*> setGlobalCalls;
@@ -69,17 +69,17 @@ TEST_F(PluginBaseTest, StartupAcquiresSuitesNamesPluginAndRegistersApplicationSt
     ASSERT_EQ(send("SP Interface", "Startup"), 0);
 
     EXPECT_EQ(setGlobalCalls, std::vector<Plugin*>{plugin});
-    EXPECT_EQ(host.acquired, suiteOrder());
+    EXPECT_EQ(traffic.acquired, suiteOrder());
     EXPECT_NE(sAILayer, nullptr);
     EXPECT_NE(sADMDrawer, nullptr);
-    EXPECT_EQ(host.pluginName, "Marigold");
-    ASSERT_EQ(host.notifiers.size(), 1u);
-    EXPECT_EQ(host.notifiers[0].owner, "Marigold App Started Notifier");
-    EXPECT_EQ(host.notifiers[0].type, "AI Application Started Notifier");
+    EXPECT_EQ(host().pluginName(self), "Marigold");
+    ASSERT_EQ(notifiers().size(), 1u);
+    EXPECT_EQ(notifiers()[0].owner, "Marigold App Started Notifier");
+    EXPECT_EQ(notifiers()[0].type, "AI Application Started Notifier");
 
     ASSERT_EQ(send("SP Interface", "Shutdown"), 0);
     std::vector<std::string> reversed(suiteOrder().rbegin(), suiteOrder().rend());
-    EXPECT_EQ(host.released, reversed);
+    EXPECT_EQ(traffic.released, reversed);
     EXPECT_EQ(sSPAccess, nullptr);
     EXPECT_EQ(sAILayer, nullptr);
     EXPECT_EQ(sADMDrawer, nullptr);
@@ -89,19 +89,20 @@ TEST_F(PluginBaseTest, StartupAcquiresSuitesNamesPluginAndRegistersApplicationSt
 TEST_F(PluginBaseTest, FirstRefusedSuiteEndsStartupAndTheAcquiredOnesStayBalanced) {
     for (const char* refused : {"SP Access Suite", "AI Layer Suite", "ADM Drawer Suite"}) {
         SCOPED_TRACE(refused);
-        host.acquired.clear();
-        host.released.clear();
-        host.refuseSuite(refused, kNotFoundErr);
+        traffic.acquired.clear();
+        traffic.released.clear();
+        const auto position = std::find(suiteOrder().begin(), suiteOrder().end(), refused);
+        host().failOperationAt("SPBasicSuite.AcquireSuite",
+                               static_cast<int>(position - suiteOrder().begin()) + 1, kNotFoundErr);
 
         EXPECT_EQ(send("SP Interface", "Startup"), kNotFoundErr);
-        const auto position = std::find(suiteOrder().begin(), suiteOrder().end(), refused);
-        EXPECT_EQ(host.acquired, std::vector<std::string>(suiteOrder().begin(), position));
-        EXPECT_TRUE(host.pluginName.empty());
-        EXPECT_TRUE(host.notifiers.empty());
+        EXPECT_EQ(traffic.acquired, std::vector<std::string>(suiteOrder().begin(), position));
+        EXPECT_TRUE(host().pluginName(self).empty());
+        EXPECT_TRUE(notifiers().empty());
 
         EXPECT_EQ(send("SP Interface", "Shutdown"), 0);
-        EXPECT_EQ(host.released,
-                  std::vector<std::string>(host.acquired.rbegin(), host.acquired.rend()));
+        EXPECT_EQ(traffic.released,
+                  std::vector<std::string>(traffic.acquired.rbegin(), traffic.acquired.rend()));
         unload();
     }
 }
@@ -109,9 +110,9 @@ TEST_F(PluginBaseTest, FirstRefusedSuiteEndsStartupAndTheAcquiredOnesStayBalance
 TEST_F(PluginBaseTest, UnloadWithoutShutdownStillReleasesEverySuite) {
     ASSERT_EQ(send("SP Interface", "Startup"), 0);
     ASSERT_EQ(unload(), 0);
-    EXPECT_EQ(host.released.size(), host.acquired.size());
+    EXPECT_EQ(traffic.released.size(), traffic.acquired.size());
     EXPECT_EQ(sAIMenu, nullptr);
-    EXPECT_EQ(host.liveBlocks(), 0u);
+    EXPECT_EQ(host().liveBlocks(), 0u);
 }
 
 // The plug-in's heap is the host's from start-up to shut-down, and never once the object is

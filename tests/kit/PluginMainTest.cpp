@@ -1,12 +1,9 @@
 // The entry point as the host drives it: allocation on the first message, dispatch by caller
 // and selector, thrown objects turned into codes, and the object's end after unload.
-#include "FakeHost.h"
+#include "KitHost.h"
 #include "TestPlugin.h"
 #include "kit/Error.h"
-#include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
-
-#include <gtest/gtest.h>
 
 #include <new>
 #include <stdexcept>
@@ -16,14 +13,12 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-const auto kSelf = reinterpret_cast<SPPluginRef>(0x5E1F);
-
-class PluginMainTest : public ::testing::Test {
+class PluginMainTest : public KitHostTest {
 protected:
     void SetUp() override {
         gAllocatePlugin = [this](SPPluginRef ref) -> Plugin* {
             ++allocations;
-            EXPECT_EQ(ref, kSelf);
+            EXPECT_EQ(ref, self);
             return new ProbePlugin(ref, log, &probe);
         };
     }
@@ -36,24 +31,23 @@ protected:
     // Sends one message the way the host does, keeping what the plug-in leaves in its globals.
     ASErr send(const char* caller, const char* selector, const char* notifierType = nullptr) {
         ASErr result = 0;
-        const SPMessageData header = host.header(kSelf, globals);
+        const SPMessageData data = header(globals);
         if (std::string(caller) == "AI Notifier") {
-            AINotifierMessage message{header, nullptr, notifierType, nullptr};
+            AINotifierMessage message{data, nullptr, notifierType, nullptr};
             result = PluginMain(caller, selector, &message);
             globals = message.d.globals;
         } else if (std::string(caller) == "AI Menu") {
-            AIMenuMessage message{header, nullptr};
+            AIMenuMessage message{data, nullptr};
             result = PluginMain(caller, selector, &message);
             globals = message.d.globals;
         } else {
-            SPInterfaceMessage message{header};
+            SPInterfaceMessage message{data};
             result = PluginMain(caller, selector, &message);
             globals = message.d.globals;
         }
         return result;
     }
 
-    FakeHost host;
     void* globals = nullptr;
     ProbePlugin* probe = nullptr; // the live object, null once deleted
     int allocations = 0;
@@ -110,7 +104,7 @@ TEST_F(PluginMainTest, NullAllocationAnswersOutOfMemory) {
 }
 
 TEST_F(PluginMainTest, AllocationRefusedByHostAnswersOutOfMemory) {
-    host.failAllocations(true);
+    host().failAllocationAt(1);
     EXPECT_EQ(send("SP Interface", "Startup"), kOutOfMemoryErr);
     EXPECT_EQ(probe, nullptr) << "a refused block yields null and runs no constructor";
     EXPECT_EQ(globals, nullptr);
@@ -166,7 +160,7 @@ TEST_F(PluginMainTest, ObjectDeletedAfterUnloadAndAfterFailedReload) {
         EXPECT_EQ(probe == nullptr, row.deleted);
         EXPECT_EQ(log.back() == "deleted", row.deleted);
         EXPECT_NE(globals, nullptr) << "the host's globals are left to it";
-        EXPECT_EQ(host.liveBlocks(), row.deleted ? 0u : 1u);
+        EXPECT_EQ(host().liveBlocks(), row.deleted ? 0u : 1u);
         if (!row.deleted) {
             send("SP Access", "Unload");
         }
@@ -188,14 +182,14 @@ TEST_F(PluginMainTest, MessageCarryingDeletedObjectIsAnsweredParm) {
 }
 
 TEST_F(PluginMainTest, NewObjectWhereDeletedOneWasIsServed) {
-    host.reuseFreedBlocks(true);
+    host().reuseFreedBlocks(true);
     send("SP Interface", "Startup");
     void* first = globals;
     send("SP Access", "Unload");
 
     globals = nullptr; // the host starts the plug-in afresh
     EXPECT_EQ(send("SP Interface", "Startup"), 0);
-    ASSERT_EQ(globals, first) << "the fake host reuses the freed block";
+    ASSERT_EQ(globals, first) << "the host hands the freed block out again";
     EXPECT_EQ(send("AI Menu", "AI Go"), 0);
     EXPECT_EQ(log.back(), "GoMenuItem");
     EXPECT_EQ(allocations, 2);

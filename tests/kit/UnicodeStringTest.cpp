@@ -1,7 +1,7 @@
 // Wide strings: decoding of 8-bit text through the host, and the operations the plug-in uses
 // on names, titles and paths.
 #include "kit/UnicodeString.h"
-#include "KitFixture.h"
+#include "KitHost.h"
 #include "kit/Error.h"
 #include "sdk/ErrorCodes.h"
 
@@ -38,12 +38,12 @@ TEST_F(UnicodeStringTest, DecodesEightBitTextThroughTheHostInTheGivenEncoding) {
     };
     for (const DecodeRow& row : rows) {
         SCOPED_TRACE(row.name);
-        host.conversionEncodings.clear();
+        traffic.conversionEncodings.clear();
         const UnicodeString s(row.bytes, row.encoding);
         EXPECT_EQ(units(s), row.expected);
         EXPECT_EQ(s.length(), row.expected.size());
         EXPECT_EQ(s.as_ASUnicode()[s.length()], 0) << "always 0-terminated";
-        EXPECT_EQ(host.conversionEncodings, std::vector<int32_t>{row.encoding});
+        EXPECT_EQ(traffic.conversionEncodings, std::vector<int32_t>{row.encoding});
     }
     EXPECT_EQ(units(UnicodeString("Print Presets")), u"Print Presets") << "platform by default";
 }
@@ -53,7 +53,7 @@ TEST_F(UnicodeStringTest, EmptyTextNeedsNoHost) {
     suites = nullptr;
     EXPECT_TRUE(UnicodeString("").empty());
     EXPECT_TRUE(UnicodeString(static_cast<const char*>(nullptr)).empty());
-    EXPECT_TRUE(host.conversionEncodings.empty());
+    EXPECT_TRUE(traffic.conversionEncodings.empty());
 }
 
 TEST_F(UnicodeStringTest, HostFailureThrowsItsCode) {
@@ -66,6 +66,7 @@ TEST_F(UnicodeStringTest, HostFailureThrowsItsCode) {
         return ASErr{0};
     };
     EXPECT_EQ(codeOf([] { UnicodeString("abc", 7); }), kBadParameterErr) << "unknown encoding";
+    host().failOperationAt("AIUnicodeStringSuite.ConvertFromEncoding", 1, kBadParameterErr);
     EXPECT_EQ(codeOf([] { UnicodeString("\xC3", 0); }), kBadParameterErr) << "refused bytes";
     delete suites;
     suites = nullptr;

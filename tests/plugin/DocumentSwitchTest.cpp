@@ -80,7 +80,7 @@ TEST_F(DocumentSwitchTest, TheFirstLayerNotificationAfterASwitchCountsNoChange) 
     EXPECT_EQ(undoCalls(), undoBefore + 1);
 }
 
-// Loading stored sets comes with their storage.
+// The plug-in does not read stored sets: it answers so, and the panel shows no sets.
 TEST_F(DocumentSwitchTest, ADocumentHoldingStoredSetsIsNotLoadedYet) {
     startWithDocument({"Ink"});
 

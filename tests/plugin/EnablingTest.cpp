@@ -73,7 +73,7 @@ struct CountsRow {
 class EnablingCountsTest : public SetListFixture,
                            public ::testing::WithParamInterface<CountsRow> {};
 
-// No history is recorded yet, so Undo and Redo stay disabled in every row.
+// The plug-in records no history, so Undo and Redo stay disabled in every row.
 TEST_P(EnablingCountsTest, EveryButtonAndMenuEntryFollowsTheCounts) {
     const CountsRow& row = GetParam();
     startWithDocument({"Ink", "Paper"});

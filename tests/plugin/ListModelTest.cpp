@@ -1,5 +1,5 @@
-// List operations whose own commands come with later features (the document switch, undo and
-// export): called here on a list the panel's commands built.
+// List operations that no panel command of the plug-in calls on its own: called here on a list
+// the panel's commands built.
 #include "SetListFixture.h"
 
 #include "MgdPanel.h"

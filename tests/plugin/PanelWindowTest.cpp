@@ -152,7 +152,7 @@ TEST_F(PanelWindowTest, FirstLayoutFitsTheResourceSize) {
 }
 
 // Eye items stand over the list; the window's tracker redraws them only within the list's
-// vertical extent. The sets that own eye items come later, so the test makes them itself.
+// vertical extent. The test makes eye items of its own, standing over the list as a set's do.
 class PanelTrackerTest : public MarigoldFixture {
 protected:
     void SetUp() override {

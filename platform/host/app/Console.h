@@ -4,9 +4,9 @@
 // with no answer), logged a misuse or met a resource it could not use.
 #pragma once
 
+#include "commands/Command.h"
 #include "host/Host.h"
 
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -32,24 +32,18 @@ public:
     void answerModalsFrom(std::istream& in);
 
 private:
-    using Words = std::vector<std::string>;
-    struct Command {
-        const char* name;
-        const char* arguments;
-        const char* summary;
-        std::size_t minWords; // after the name
-        std::size_t maxWords;
-        std::function<void(const Words&)> run;
-    };
+    // Every group's table, in the order help lists them.
     void buildCommands();
     // Prints what the plug-in showed and what went wrong since the last call; true when
     // something went wrong (a run error, an unanswered prompt, a misuse the host logged).
     bool reportNews();
+    // After the start-up or the shut-down: what it showed, then whether it went well.
+    bool reportPhase(const char* phase, int32_t result);
 
     host::Host& mHost;
     std::ostream& mOut;
     std::ostream& mErr;
-    std::vector<Command> mCommands;
+    Commands mCommands;
     bool mQuit = false;
     std::size_t mAlertsSeen = 0;
     std::size_t mRunsSeen = 0;

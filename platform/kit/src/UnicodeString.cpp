@@ -3,6 +3,7 @@
 #include "kit/Error.h"
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
+#include "utf/Conversion.h"
 
 #include <algorithm>
 #include <cstring>
@@ -98,35 +99,7 @@ UnicodeString& UnicodeString::append(const UnicodeString& text) {
 }
 
 std::string UnicodeString::as_UTF8() const {
-    std::string text;
-    const std::size_t size = length();
-    for (std::size_t i = 0; i < size; ++i) {
-        uint32_t code = fUnits[i];
-        const bool high = code >= 0xD800 && code <= 0xDBFF;
-        const bool lowNext = i + 1 < size && fUnits[i + 1] >= 0xDC00 && fUnits[i + 1] <= 0xDFFF;
-        if (high && lowNext) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (fUnits[i + 1] - 0xDC00u);
-            ++i;
-        } else if (code >= 0xD800 && code <= 0xDFFF) {
-            code = 0xFFFD;
-        }
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return text;
+    return utf::toUtf8(fUnits.data(), length());
 }
 
 } // namespace ai

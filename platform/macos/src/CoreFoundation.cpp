@@ -1,7 +1,7 @@
 #include "macos/CoreFoundation.h"
 
 #include "CFObjects.h"
-#include "Utf16.h"
+#include "utf/Conversion.h"
 
 #include <cstring>
 #include <string>
@@ -46,11 +46,16 @@ CFStringRef CFStringCreateWithCString(CFAllocatorRef, const char* text, CFString
     const std::size_t byteCount = std::strlen(text);
     std::vector<UniChar> units;
     switch (encoding) {
-    case kCFStringEncodingUTF8:
-        if (!macos::decodeUtf8(text, byteCount, units)) {
+    case kCFStringEncodingUTF8: {
+        // A mended text would be another string than the caller gave: refused instead.
+        bool wellFormed = false;
+        const std::u16string decoded = utf::toUtf16(std::string_view(text, byteCount), &wellFormed);
+        if (!wellFormed) {
             return nullptr;
         }
+        units.assign(decoded.begin(), decoded.end());
         break;
+    }
     case kCFStringEncodingASCII:
     case kCFStringEncodingISOLatin1:
         for (std::size_t i = 0; i < byteCount; ++i) {
@@ -99,11 +104,14 @@ Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
     }
     std::string text;
     switch (encoding) {
-    case kCFStringEncodingUTF8:
-        if (!macos::encodeUtf8(string->units.data(), string->units.size(), text)) {
+    case kCFStringEncodingUTF8: {
+        bool wellFormed = false;
+        text = utf::toUtf8(string->units.data(), string->units.size(), &wellFormed);
+        if (!wellFormed) {
             return false;
         }
         break;
+    }
     case kCFStringEncodingASCII:
     case kCFStringEncodingISOLatin1:
         for (UniChar unit : string->units) {

@@ -1,7 +1,7 @@
 #include "macos/Files.h"
 
 #include "CFObjects.h"
-#include "Utf16.h"
+#include "utf/Conversion.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -82,7 +82,9 @@ OSStatus makeRef(const fs::path& path, FSRef* ref) {
 // One path component from UTF-16 units. The name can never leave the folder it is used in: "/"
 // becomes ":" as the Mac file system shows it, and "", "." and ".." are refused.
 OSStatus componentFromUnits(const UniChar* units, std::size_t count, std::string& name) {
-    if (count == 0 || units == nullptr || !macos::encodeUtf8(units, count, name)) {
+    bool wellFormed = false;
+    name = utf::toUtf8(units, count, &wellFormed);
+    if (count == 0 || units == nullptr || !wellFormed) {
         return bdNamErr;
     }
     if (name.find('\0') != std::string::npos || name == "." || name == ".." ||

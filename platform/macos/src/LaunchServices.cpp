@@ -1,7 +1,7 @@
 #include "macos/LaunchServices.h"
 
 #include "CFObjects.h"
-#include "Utf16.h"
+#include "utf/Conversion.h"
 
 #include <cerrno>
 #include <spawn.h>
@@ -78,9 +78,10 @@ OSStatus LSOpenCFURLRef(CFURLRef url, CFURLRef* launchedURL) {
     if (url == nullptr || url->string == nullptr) {
         return paramErr;
     }
-    std::string text;
-    if (!macos::encodeUtf8(url->string->units.data(), url->string->units.size(), text) ||
-        !hasScheme(text)) {
+    bool wellFormed = false;
+    const std::string text =
+        utf::toUtf8(url->string->units.data(), url->string->units.size(), &wellFormed);
+    if (!wellFormed || !hasScheme(text)) {
         return paramErr;
     }
     return currentOpener()(text);

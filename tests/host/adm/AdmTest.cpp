@@ -84,11 +84,7 @@ AdmTest::~AdmTest() {
 }
 
 SPPluginRef AdmTest::makePlugin(const char* name, const char* resources) {
-    const auto bundle = tempRoot() / (std::string(name) + ".aip");
-    std::filesystem::create_directories(bundle / "Contents" / "Resources");
-    if (resources)
-        std::ofstream(bundle / "Contents" / "Resources" / "resources.json") << resources;
-    return host().registerEntryPoint(&QuietPluginMain, bundle);
+    return host().registerEntryPoint(&QuietPluginMain, writeBundle(name, resources));
 }
 
 ADMDialogRef AdmTest::makePanel() {
@@ -110,6 +106,13 @@ std::vector<std::string> AdmTest::texts(ADMHierarchyListRef list) {
     for (int32_t i = 0; i < s().hier->NumberOfEntries(list); ++i)
         result.push_back(text(s().listEntry, s().hier->IndexEntry(list, i)));
     return result;
+}
+
+void PanelListTest::makePanelList(const std::vector<std::string>& texts) {
+    mPanel = makePanel();
+    mItem = s().dialog->GetItem(mPanel, 11);
+    mList = s().item->GetHierarchyList(mItem);
+    fill(mList, texts);
 }
 
 std::u16string u16(const std::string& utf8) {

@@ -61,6 +61,17 @@ protected:
     SPPluginRef mPlugin = nullptr;
 };
 
+// The floating dialog 400 shown, its hierarchy list 11 holding entries with these texts.
+class PanelListTest : public AdmTest {
+protected:
+    void makePanelList(const std::vector<std::string>& texts);
+    ADMListEntryRef entry(int32_t index) { return s().hier->IndexEntry(mList, index); }
+
+    ADMDialogRef mPanel = nullptr;
+    ADMItemRef mItem = nullptr;
+    ADMHierarchyListRef mList = nullptr;
+};
+
 std::u16string u16(const std::string& utf8);
 std::string utf8(const std::u16string& text);
 std::string text(const ADMListEntrySuite* suite, ADMListEntryRef entry);

@@ -10,15 +10,9 @@
 namespace admtest {
 namespace {
 
-class HierarchyEditTest : public AdmTest {
+class HierarchyEditTest : public PanelListTest {
 protected:
-    void SetUp() override {
-        mPanel = makePanel();
-        mItem = s().dialog->GetItem(mPanel, 11);
-        mList = s().item->GetHierarchyList(mItem);
-        fill(mList, {"a", "b", "c", "d"});
-    }
-    ADMListEntryRef entry(int32_t index) { return s().hier->IndexEntry(mList, index); }
+    void SetUp() override { makePanelList({"a", "b", "c", "d"}); }
     ADMHierarchyListRef children(ADMListEntryRef parent, const std::vector<std::string>& texts) {
         ADMHierarchyListRef list = s().listEntry->CreateChildList(parent);
         fill(list, texts);
@@ -34,10 +28,6 @@ protected:
                                                  : s().hier->IndexSelectedEntry(mList, i)));
         return result;
     }
-
-    ADMDialogRef mPanel = nullptr;
-    ADMItemRef mItem = nullptr;
-    ADMHierarchyListRef mList = nullptr;
 };
 
 TEST_F(HierarchyEditTest, TakenOutEntriesKeepUserDataChildrenAndExpansionWhenPutBack) {

@@ -15,16 +15,10 @@ void drawEntry(ADMListEntryRef entry, ADMDrawerRef drawer) {
     log().push_back(text(suites().listEntry, entry) + "@" + std::to_string(rect.top));
 }
 
-class HierarchyGeometryTest : public AdmTest {
+class HierarchyGeometryTest : public PanelListTest {
 protected:
     // The panel's list (three rows of 20 visible) holding entries a to e.
-    void SetUp() override {
-        mPanel = makePanel();
-        mItem = s().dialog->GetItem(mPanel, 11);
-        mList = s().item->GetHierarchyList(mItem);
-        fill(mList, {"a", "b", "c", "d", "e"});
-    }
-    ADMListEntryRef entry(int32_t index) { return s().hier->IndexEntry(mList, index); }
+    void SetUp() override { makePanelList({"a", "b", "c", "d", "e"}); }
     int16_t top(ADMListEntryRef e) {
         ADMRect rect{};
         s().listEntry->GetBoundsRect(e, &rect);
@@ -33,10 +27,6 @@ protected:
     void addChildren(ADMListEntryRef parent, const std::vector<std::string>& texts) {
         fill(s().listEntry->CreateChildList(parent), texts);
     }
-
-    ADMDialogRef mPanel = nullptr;
-    ADMItemRef mItem = nullptr;
-    ADMHierarchyListRef mList = nullptr;
 };
 
 TEST_F(HierarchyGeometryTest, EntryRectanglesFollowTheScrolledRows) {

@@ -194,5 +194,29 @@ TEST_F(ModalRunTest, ARunInsideARunTakesTheNextAnswer) {
     EXPECT_TRUE(dm().runErrors().empty());
 }
 
+// A press that opens a modal dialog: the pointer belongs to the dialog while it runs, and the
+// press is the button's again once the run is over.
+ASBoolean modalOnPress(ADMItemRef button, ADMTrackerRef tracker) {
+    const Suites& s = suites();
+    const int32_t action = s.tracker->GetAction(tracker);
+    log().push_back("button " + std::to_string(action));
+    if (action == kADMButtonDownAction) {
+        const int32_t result = s.dialog->Modal(s.dialog->GetPluginRef(s.item->GetDialog(button)),
+                                               "Ask", 500, 0, askInit, nullptr, 0);
+        log().push_back("returned " + std::to_string(result));
+    }
+    return s.item->DefaultTrack(button, tracker);
+}
+
+TEST_F(ModalRunTest, APressThatOpensARunHasThePointerBackAfterIt) {
+    const ADMDialogRef panel = makePanel();
+    s().item->SetTrackProc(s().dialog->GetItem(panel, 1), modalOnPress);
+    user().queueModalAnswer({host::ModalStep::click(2)});
+    ASSERT_TRUE(user().clickItem(panel, 1));
+    EXPECT_EQ(log(), (std::vector<std::string>{"button 2", "init", "draw", "destroy", "returned 2",
+                                               "button -2"}));
+    EXPECT_TRUE(dm().runErrors().empty());
+}
+
 } // namespace
 } // namespace admtest

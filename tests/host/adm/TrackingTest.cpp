@@ -61,17 +61,13 @@ void depthDraw(ADMListEntryRef, ADMDrawerRef) {
     log().push_back("draw depth " + std::to_string(host::Host::current()->pluginCallDepth()));
 }
 
-class TrackingTest : public AdmTest {
+class TrackingTest : public PanelListTest {
 protected:
     void SetUp() override {
-        mPanel = makePanel();
-        mItem = s().dialog->GetItem(mPanel, 11);
-        mList = s().item->GetHierarchyList(mItem);
-        fill(mList, {"a", "b", "c", "d", "e"});
+        makePanelList({"a", "b", "c", "d", "e"});
         s().item->SetUserData(mItem, const_cast<char*>("list"));
         s().item->SetNotifyProc(mItem, logNotify);
     }
-    ADMListEntryRef entry(int32_t index) { return s().hier->IndexEntry(mList, index); }
     std::string selection() {
         std::string result;
         for (int32_t i = 0; i < s().hier->NumberOfSelectedEntriesInHierarchy(mList); ++i)
@@ -84,10 +80,6 @@ protected:
         s().item->SetNotifyProc(item, logNotify);
         return item;
     }
-
-    ADMDialogRef mPanel = nullptr;
-    ADMItemRef mItem = nullptr;
-    ADMHierarchyListRef mList = nullptr;
 };
 
 TEST_F(TrackingTest, ClicksSelectEntriesByTheirModifiers) {

@@ -148,11 +148,10 @@ TEST_F(FailureSeamTest, ArmingOneOperationLeavesTheOthersAlone) {
 }
 
 TEST_F(FailureSeamTest, ARefusedItemCreationAnswersNoItemAndMakesNone) {
-    const auto bundle = tempRoot() / "Seam.aip";
-    std::filesystem::create_directories(bundle / "Contents" / "Resources");
-    std::ofstream(bundle / "Contents" / "Resources" / "resources.json")
-        << R"({"dialogs": {"400": {"name": "Panel", "width": 206, "height": 300}}})";
-    const SPPluginRef plugin = host().registerEntryPoint(&RecordingPluginMain, bundle);
+    const SPPluginRef plugin = host().registerEntryPoint(
+        &RecordingPluginMain,
+        writeBundle("Seam",
+                    R"({"dialogs": {"400": {"name": "Panel", "width": 206, "height": 300}}})"));
     const auto* dialogs = suite<ADMDialogSuite>(host(), sdk::kADMDialogSuite);
     const ADMDialogRef panel = dialogs->Create(plugin, "Panel", 400, 5, nullptr, nullptr, 0);
     ASSERT_NE(panel, nullptr);

@@ -1,4 +1,6 @@
 // hostsim as a person runs it: the demo with the built bundle, and what bad input gets.
+#include "fixtures/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -22,14 +24,6 @@ struct Outcome {
 
 class HostsimTest : public ::testing::Test {
 protected:
-    HostsimTest() {
-        std::string pattern = (fs::temp_directory_path() / "mgd-hostsim-XXXXXX").string();
-        root = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-    }
-    ~HostsimTest() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
     static std::string quoted(const std::string& text) { return "'" + text + "'"; }
     static std::string read(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -51,7 +45,8 @@ protected:
         run.err = read(root / "err.txt");
         return run;
     }
-    fs::path root;
+    fixtures::TempFolder folder{"mgd-hostsim"};
+    const fs::path& root = folder.path();
 };
 
 TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {

@@ -28,9 +28,7 @@ extern "C" ASErr RecordingPluginMain(const char* caller, const char* selector, v
 }
 
 SPPluginRef CoreTest::loadRecorder() {
-    const auto bundle = tempRoot() / "Recorder.aip";
-    std::filesystem::create_directories(bundle / "Contents" / "Resources");
-    return host().registerEntryPoint(&RecordingPluginMain, bundle);
+    return host().registerEntryPoint(&RecordingPluginMain, writeBundle("Recorder", nullptr));
 }
 
 AINotifierHandle CoreTest::listen(SPPluginRef plugin, const char* type) {

@@ -40,6 +40,9 @@ template <typename Suite> const Suite* suite(host::Host& host, sdk::SuiteId id) 
 class CoreTest : public fixtures::HostFixture {
 protected:
     CoreTest() { recorder() = Recorder{}; }
+    // What a test gave the plug-in to do may refer to the test's own locals, gone by now: the
+    // host's shut-down as it goes must not run it.
+    ~CoreTest() override { recorder().onMessage = nullptr; }
     // Registers the recording plug-in with an empty bundle folder of its own.
     SPPluginRef loadRecorder();
     // Registers a notifier of `type` for the recording plug-in.

@@ -64,38 +64,31 @@ TEST_F(CoreTest, ASettingsFolderThatCannotBeMadeStopsTheHost) {
 }
 
 TEST_F(CoreTest, PreferencesOutliveTheHostAndAbsentOnesLeaveTheDefault) {
-    {
+    // The copies (1 when absent) and the preset name (null when absent), as the host answers.
+    const auto read = [this](const char* section) {
         const auto* prefs = suite<AIPreferenceSuite>(host(), sdk::kAIPreferenceSuite);
         int32_t copies = 1;
         const ASUnicode* preset = nullptr;
-        EXPECT_EQ(prefs->GetIntegerPreference("Marigold", "PrintNumber", &copies), kNoErr);
-        EXPECT_EQ(prefs->GetUnicodeStringPreference("Marigold", "PrintPresetName", &preset),
-                  kNoErr);
-        EXPECT_EQ(copies, 1);
-        EXPECT_EQ(preset, nullptr);
+        EXPECT_EQ(prefs->GetIntegerPreference(section, "PrintNumber", &copies), kNoErr);
+        EXPECT_EQ(prefs->GetUnicodeStringPreference(section, "PrintPresetName", &preset), kNoErr);
+        return std::make_pair(copies, preset);
+    };
+    const auto [copies, preset] = read("Marigold");
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(preset, nullptr);
+    const auto* prefs = suite<AIPreferenceSuite>(host(), sdk::kAIPreferenceSuite);
+    const std::u16string name = u"Proof \u00E9\u4E2D";
+    EXPECT_EQ(prefs->PutIntegerPreference("Marigold", "PrintNumber", 12), kNoErr);
+    EXPECT_EQ(prefs->PutUnicodeStringPreference("Marigold", "PrintPresetName",
+                                                reinterpret_cast<const ASUnicode*>(name.c_str())),
+              kNoErr);
 
-        const std::u16string name = u"Proof \u00E9\u4E2D";
-        EXPECT_EQ(prefs->PutIntegerPreference("Marigold", "PrintNumber", 12), kNoErr);
-        EXPECT_EQ(
-            prefs->PutUnicodeStringPreference("Marigold", "PrintPresetName",
-                                              reinterpret_cast<const ASUnicode*>(name.c_str())),
-            kNoErr);
-    }
     destroyHost();
-    {
-        const auto* prefs = suite<AIPreferenceSuite>(host(), sdk::kAIPreferenceSuite);
-        int32_t copies = 1;
-        const ASUnicode* preset = nullptr;
-        EXPECT_EQ(prefs->GetIntegerPreference("Marigold", "PrintNumber", &copies), kNoErr);
-        EXPECT_EQ(prefs->GetUnicodeStringPreference("Marigold", "PrintPresetName", &preset),
-                  kNoErr);
-        EXPECT_EQ(copies, 12);
-        EXPECT_EQ(host::encoding::fromUnits(preset), u"Proof \u00E9\u4E2D");
-        // Another section's key of the same name is another preference.
-        int32_t other = 5;
-        EXPECT_EQ(prefs->GetIntegerPreference("Other", "PrintNumber", &other), kNoErr);
-        EXPECT_EQ(other, 5);
-    }
+    const auto [copiesAfter, presetAfter] = read("Marigold");
+    EXPECT_EQ(copiesAfter, 12);
+    EXPECT_EQ(host::encoding::fromUnits(presetAfter), u"Proof \u00E9\u4E2D");
+    // Another section's key of the same name is another preference.
+    EXPECT_EQ(read("Other").first, 1);
 }
 
 TEST_F(CoreTest, AnUnreadablePreferencesFileIsReportedNotFatal) {

@@ -61,11 +61,8 @@ namespace host {
 class Host;
 
 namespace adm {
-class State;
+class Desktop;
 } // namespace adm
-
-// Registers the ADM suites with the host. Host's constructor calls it.
-void registerDialogManagerSuites(Host& host);
 
 class DialogManager {
 public:
@@ -148,12 +145,13 @@ public:
     // Modal and popup runs that ended, oldest first.
     const std::vector<RunRecord>& runs() const;
 
-    // Internal state shared by the dialog manager's own sources; not for tests.
-    adm::State& state();
-    const adm::State& state() const;
+    // The dialogs and all around them, shared by the dialog manager's own sources; not for
+    // tests.
+    adm::Desktop& desktop();
+    const adm::Desktop& desktop() const;
 
 private:
-    std::unique_ptr<adm::State> mState;
+    std::unique_ptr<adm::Desktop> mDesktop;
 };
 
 } // namespace host

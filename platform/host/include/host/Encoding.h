@@ -9,11 +9,11 @@
 
 namespace host::encoding {
 
-// Invalid UTF-8 decodes to U+FFFD per bad byte.
+// Text that is not well-formed is mended as utf/Conversion.h says: U+FFFD per bad byte.
 std::u16string fromUtf8(std::string_view text);
 // ISO 8859-1: every byte is the code point of the same value.
 std::u16string fromLatin1(std::string_view text);
-// Unpaired surrogates become U+FFFD.
+// Mended as utf/Conversion.h says: U+FFFD per unpaired surrogate.
 std::string toUtf8(std::u16string_view text);
 // Up to the terminating 0; empty for null.
 std::u16string fromUnits(const ASUnicode* units);

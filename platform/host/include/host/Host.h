@@ -65,14 +65,20 @@ public:
     // Test seam of the block allocator: the n-th allocation from now (1 = the next) fails.
     // 0 disarms it.
     void failAllocationAt(int n);
+    // Test seam of the block allocator: freed blocks are kept and handed out again, the newest
+    // first, for requests they fit, as a long-running host's allocator does; a plug-in that
+    // tells its objects apart by address meets a new one where a deleted one was.
+    void reuseFreedBlocks(bool reuse);
     // Blocks handed out by AllocateBlock and not yet freed.
     std::size_t liveBlocks() const;
     // Test seam for failing host operations: the n-th call from now (1 = the next) of the
     // operation named as in the misuse log (e.g. "AILayerSuite.CountLayers", "ADM Dialog
     // Suite CreateItem") answers `code` without doing anything; an operation that answers no
     // code answers its failure value instead (a null item). 0 disarms it. Hooked into the
-    // layer count, the n-th layer, a layer's title and visibility, the current document, the
-    // modified mark, the dictionary's integer and binary writes and the item creation.
+    // suite acquisition, the layer count, the n-th layer, a layer's title and visibility, the
+    // current document, the modified mark, the dictionary's integer and binary writes, the menu
+    // group count, menu item and submenu creation, the conversion of 8-bit text, the file
+    // existence test and the item creation.
     void failOperationAt(const std::string& operation, int n, ASErr code);
 
     // Plug-ins. A bundle is a folder "<name>.aip" with Contents/<name>.so and
@@ -115,20 +121,19 @@ public:
     Menus& menus();
     Notifiers& notifiers();
     Preferences& preferences();
-    bool hasDialogManager() const;
-    DialogManager& dialogs(); // throws std::logic_error for a host built without one
+    DialogManager& dialogs();
     User& user();
     DialogUser& dialogUser();
 
     // For PluginCallScope and the notifier queue: how deep calls into plug-ins are nested now.
     int pluginCallDepth() const;
 
-    // Internal state shared by the host's own areas; not for tests.
-    struct State;
-    State& state();
+    // The running application inside, shared by the host's own areas; not for tests.
+    struct Application;
+    Application& application();
 
 private:
-    std::unique_ptr<State> mState;
+    std::unique_ptr<Application> mApp;
 };
 
 // Marks a call into a plug-in (its entry point or a procedure the host calls directly).

@@ -9,29 +9,29 @@ namespace host::adm {
 namespace {
 
 void ErrorAlert(const char* text) {
-    State* state = liveState();
-    if (!state || !present(text, "ADM Basic Suite ErrorAlert", "text"))
+    Desktop* desktop = liveDesktop();
+    if (!desktop || !present(text, "ADM Basic Suite ErrorAlert", "text"))
         return;
-    state->host.alerts().error(text);
+    desktop->host.alerts().error(text);
 }
 
 void MessageAlertW(const ASUnicode* text) {
-    State* state = liveState();
-    if (!state || !present(text, "ADM Basic Suite MessageAlertW", "text"))
+    Desktop* desktop = liveDesktop();
+    if (!desktop || !present(text, "ADM Basic Suite MessageAlertW", "text"))
         return;
-    state->host.alerts().message(encoding::fromUnits(text));
+    desktop->host.alerts().message(encoding::fromUnits(text));
 }
 
 void GetScreenDimensions(ADMRect* area) {
-    State* state = liveState();
-    if (!state || !present(area, "ADM Basic Suite GetScreenDimensions", "rectangle"))
+    Desktop* desktop = liveDesktop();
+    if (!desktop || !present(area, "ADM Basic Suite GetScreenDimensions", "rectangle"))
         return;
-    *area = state->screen;
+    *area = desktop->screen;
 }
 
 void SetCurrentCursor(SPPluginRef, int32_t cursorID) {
-    if (State* state = liveState())
-        state->cursor = cursorID;
+    if (Desktop* desktop = liveDesktop())
+        desktop->cursor = cursorID;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A dialog as plain text, for hostsim and for people reading a run.
 #include "host/DialogManager.h"
 
-#include "adm/State.h"
+#include "adm/Desktop.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 // geometry for gestures, queued answers and the record of runs.
 #include "host/DialogManager.h"
 
-#include "adm/State.h"
+#include "adm/Desktop.h"
 
 namespace host {
 
@@ -14,11 +14,11 @@ using adm::ListEntry;
 
 namespace {
 
-template <typename T> T* as(const adm::State& state, const void* handle) {
-    return state.find<T>(handle);
+template <typename T> T* as(const adm::Desktop& desktop, const void* handle) {
+    return desktop.find<T>(handle);
 }
 
-TreeEntryInfo treeInfo(adm::State& state, ListEntry& entry) {
+TreeEntryInfo treeInfo(adm::Desktop& desktop, ListEntry& entry) {
     TreeEntryInfo info;
     info.ref = entry.ref();
     info.id = entry.id;
@@ -26,39 +26,39 @@ TreeEntryInfo treeInfo(adm::State& state, ListEntry& entry) {
     info.selected = entry.selected;
     info.expanded = entry.expanded;
     info.hasChildList = entry.child != nullptr;
-    info.inView = state.inBounds(entry);
-    info.bounds = state.entryRect(entry);
+    info.inView = desktop.inBounds(entry);
+    info.bounds = desktop.entryRect(entry);
     info.userData = entry.userData;
     if (entry.child) {
         for (auto& child : entry.child->entries)
-            info.children.push_back(treeInfo(state, *child));
+            info.children.push_back(treeInfo(desktop, *child));
     }
     return info;
 }
 
 } // namespace
 
-DialogManager::DialogManager(Host& host) : mState(std::make_unique<adm::State>(host)) {}
+DialogManager::DialogManager(Host& host) : mDesktop(std::make_unique<adm::Desktop>(host)) {}
 
 DialogManager::~DialogManager() = default;
 
-adm::State& DialogManager::state() {
-    return *mState;
+adm::Desktop& DialogManager::desktop() {
+    return *mDesktop;
 }
-const adm::State& DialogManager::state() const {
-    return *mState;
+const adm::Desktop& DialogManager::desktop() const {
+    return *mDesktop;
 }
 
 std::vector<ADMDialogRef> DialogManager::dialogs() const {
     std::vector<ADMDialogRef> refs;
-    for (const auto& dialog : mState->dialogs())
+    for (const auto& dialog : mDesktop->dialogs())
         refs.push_back(dialog->ref());
     return refs;
 }
 
 std::vector<ADMDialogRef> DialogManager::floatingDialogs() const {
     std::vector<ADMDialogRef> refs;
-    for (const auto& dialog : mState->dialogs()) {
+    for (const auto& dialog : mDesktop->dialogs()) {
         if (dialog->mode == DialogMode::Floating)
             refs.push_back(dialog->ref());
     }
@@ -66,7 +66,7 @@ std::vector<ADMDialogRef> DialogManager::floatingDialogs() const {
 }
 
 ADMDialogRef DialogManager::findDialog(std::string_view name) const {
-    const auto& all = mState->dialogs();
+    const auto& all = mDesktop->dialogs();
     for (auto at = all.rbegin(); at != all.rend(); ++at) {
         if ((*at)->name == name)
             return (*at)->ref();
@@ -75,41 +75,21 @@ ADMDialogRef DialogManager::findDialog(std::string_view name) const {
 }
 
 bool DialogManager::isAlive(ADMDialogRef dialog) const {
-    return as<Dialog>(*mState, dialog) != nullptr;
+    return as<Dialog>(*mDesktop, dialog) != nullptr;
 }
 
 std::optional<DialogInfo> DialogManager::dialogInfo(ADMDialogRef dialog) const {
-    const Dialog* d = as<Dialog>(*mState, dialog);
+    const Dialog* d = as<Dialog>(*mDesktop, dialog);
     if (!d)
         return std::nullopt;
     DialogInfo info;
+    static_cast<DialogProperties&>(info) = *d;
     info.ref = d->ref();
-    info.plugin = d->plugin;
-    info.name = d->name;
-    info.resourceID = d->resourceID;
-    info.mode = d->mode;
-    info.style = d->style;
-    info.options = d->options;
-    info.visible = d->visible;
-    info.position = d->position;
-    info.width = d->width;
-    info.height = d->height;
-    info.minWidth = d->minWidth;
-    info.minHeight = d->minHeight;
-    info.maxWidth = d->maxWidth;
-    info.maxHeight = d->maxHeight;
-    info.verticalIncrement = d->verticalIncrement;
-    info.wantsFocus = d->wantsFocus;
-    info.cursorID = d->cursorID;
-    info.icons[0] = d->icons[0];
-    info.icons[1] = d->icons[1];
-    info.drawCount = d->drawCount;
-    info.userData = d->userData;
     return info;
 }
 
 void DialogManager::destroyDialog(ADMDialogRef dialog) {
-    Dialog* d = as<Dialog>(*mState, dialog);
+    Dialog* d = as<Dialog>(*mDesktop, dialog);
     if (!d)
         return;
     if (d->running) {
@@ -118,12 +98,12 @@ void DialogManager::destroyDialog(ADMDialogRef dialog) {
         d->endCancelling = true;
         return;
     }
-    mState->destroyDialog(d->handle, true);
+    mDesktop->destroyDialog(d->handle, true);
 }
 
 std::vector<ADMItemRef> DialogManager::items(ADMDialogRef dialog) const {
     std::vector<ADMItemRef> refs;
-    if (const Dialog* d = as<Dialog>(*mState, dialog)) {
+    if (const Dialog* d = as<Dialog>(*mDesktop, dialog)) {
         for (const auto& [handle, item] : d->items)
             refs.push_back(item->ref());
     }
@@ -131,49 +111,31 @@ std::vector<ADMItemRef> DialogManager::items(ADMDialogRef dialog) const {
 }
 
 ADMItemRef DialogManager::findItem(ADMDialogRef dialog, int32_t itemID, int nth) const {
-    Dialog* d = as<Dialog>(*mState, dialog);
+    Dialog* d = as<Dialog>(*mDesktop, dialog);
     if (!d)
         return nullptr;
-    Item* item = mState->itemOf(*d, itemID, nth);
+    Item* item = mDesktop->itemOf(*d, itemID, nth);
     return item ? item->ref() : nullptr;
 }
 
 std::optional<ItemInfo> DialogManager::itemInfo(ADMItemRef item) const {
-    const Item* i = as<Item>(*mState, item);
+    const Item* i = as<Item>(*mDesktop, item);
     if (!i)
         return std::nullopt;
     ItemInfo info;
+    static_cast<ItemProperties&>(info) = *i;
     info.ref = i->ref();
     info.dialog = i->dialog->ref();
-    info.id = i->id;
-    info.kind = i->kind;
-    info.bounds = i->bounds;
-    info.picture = i->picture;
-    if (const auto* picture = mState->picture(i->dialog->plugin, i->picture))
+    if (const auto* picture = mDesktop->picture(i->dialog->plugin, i->picture))
         info.pictureLabel = picture->label;
-    info.selectedPicture = i->selectedPicture;
-    info.disabledPicture = i->disabledPicture;
-    info.booleanValue = i->booleanValue;
-    info.text = i->text;
-    info.toolTip = i->toolTip;
-    info.enabled = i->enabled;
-    info.visible = i->visible;
-    info.style = i->style;
-    info.userData = i->userData;
     info.hasNotifyProc = i->notifyProc != nullptr;
     info.hasTrackProc = i->trackProc != nullptr;
-    info.intValue = i->intValue;
-    info.precision = i->precision;
-    info.minIntValue = i->minIntValue;
-    info.maxIntValue = i->maxIntValue;
-    info.multiSelect = i->multiSelect;
     info.pendingInvalidations = i->pending;
-    info.redraws = i->redraws;
     return info;
 }
 
 void DialogManager::clearRedraws(ADMDialogRef dialog) {
-    if (Dialog* d = as<Dialog>(*mState, dialog)) {
+    if (Dialog* d = as<Dialog>(*mDesktop, dialog)) {
         for (auto& [handle, item] : d->items) {
             item->redraws.clear();
             item->pending.clear();
@@ -183,7 +145,7 @@ void DialogManager::clearRedraws(ADMDialogRef dialog) {
 
 std::vector<EntryInfo> DialogManager::listEntries(ADMItemRef item) const {
     std::vector<EntryInfo> entries;
-    const Item* i = as<Item>(*mState, item);
+    const Item* i = as<Item>(*mDesktop, item);
     if (!i || !i->list)
         return entries;
     for (const auto& entry : i->list->entries) {
@@ -203,21 +165,21 @@ std::vector<EntryInfo> DialogManager::listEntries(ADMItemRef item) const {
 
 std::vector<TreeEntryInfo> DialogManager::hierarchyEntries(ADMItemRef item) const {
     std::vector<TreeEntryInfo> entries;
-    Item* i = as<Item>(*mState, item);
+    Item* i = as<Item>(*mDesktop, item);
     if (!i || !i->hierarchy)
         return entries;
     for (auto& entry : i->hierarchy->entries)
-        entries.push_back(treeInfo(*mState, *entry));
+        entries.push_back(treeInfo(*mDesktop, *entry));
     return entries;
 }
 
 int32_t DialogManager::scrollOffset(ADMItemRef hierarchyListItem) const {
-    const Item* i = as<Item>(*mState, hierarchyListItem);
-    return i && i->hierarchy ? mState->scrollOf(*i->hierarchy) : 0;
+    const Item* i = as<Item>(*mDesktop, hierarchyListItem);
+    return i && i->hierarchy ? mDesktop->scrollOf(*i->hierarchy) : 0;
 }
 
 std::optional<ADMPoint> DialogManager::itemCenter(ADMItemRef item) const {
-    const Item* i = as<Item>(*mState, item);
+    const Item* i = as<Item>(*mDesktop, item);
     if (!i)
         return std::nullopt;
     return ADMPoint{clamp16((i->bounds.top + i->bounds.bottom) / 2),
@@ -225,10 +187,10 @@ std::optional<ADMPoint> DialogManager::itemCenter(ADMItemRef item) const {
 }
 
 std::optional<ADMRect> DialogManager::entryRectInDialog(ADMListEntryRef entry) const {
-    ListEntry* e = as<ListEntry>(*mState, entry);
-    if (!e || !mState->isShown(*e))
+    ListEntry* e = as<ListEntry>(*mDesktop, entry);
+    if (!e || !mDesktop->isShown(*e))
         return std::nullopt;
-    const ADMRect rect = mState->entryRect(*e);
+    const ADMRect rect = mDesktop->entryRect(*e);
     const ADMRect bounds = e->owner->bounds;
     return ADMRect{clamp16(bounds.top + rect.top), clamp16(bounds.left + rect.left),
                    clamp16(bounds.top + rect.bottom), clamp16(bounds.left + rect.right)};
@@ -236,60 +198,60 @@ std::optional<ADMRect> DialogManager::entryRectInDialog(ADMListEntryRef entry) c
 
 ADMListEntryRef DialogManager::entryAt(ADMItemRef hierarchyListItem,
                                        const std::vector<int32_t>& path) const {
-    Item* i = as<Item>(*mState, hierarchyListItem);
+    Item* i = as<Item>(*mDesktop, hierarchyListItem);
     if (!i || !i->hierarchy)
         return nullptr;
-    ListEntry* entry = mState->entryAt(*i->hierarchy, path);
+    ListEntry* entry = mDesktop->entryAt(*i->hierarchy, path);
     return entry ? entry->ref() : nullptr;
 }
 
 std::string DialogManager::pictureLabel(SPPluginRef plugin, int32_t pictureID) const {
-    const auto* picture = mState->picture(plugin, pictureID);
+    const auto* picture = mDesktop->picture(plugin, pictureID);
     return picture ? picture->label : std::string();
 }
 
 void DialogManager::setScreenArea(ADMRect area) {
-    mState->screen = area;
+    mDesktop->screen = area;
 }
 ADMRect DialogManager::screenArea() const {
-    return mState->screen;
+    return mDesktop->screen;
 }
 int32_t DialogManager::currentCursor() const {
-    return mState->cursor;
+    return mDesktop->cursor;
 }
 
 void DialogManager::queueModalAnswer(ModalAnswer answer) {
-    mState->modalAnswers.push_back(std::move(answer));
+    mDesktop->modalAnswers.push_back(std::move(answer));
 }
 
 void DialogManager::queuePopupAnswer(PopupAnswer answer) {
-    mState->popupAnswers.push_back(std::move(answer));
+    mDesktop->popupAnswers.push_back(std::move(answer));
 }
 
 std::size_t DialogManager::pendingModalAnswers() const {
-    return mState->modalAnswers.size();
+    return mDesktop->modalAnswers.size();
 }
 std::size_t DialogManager::pendingPopupAnswers() const {
-    return mState->popupAnswers.size();
+    return mDesktop->popupAnswers.size();
 }
 
 void DialogManager::clearAnswers() {
-    mState->modalAnswers.clear();
-    mState->popupAnswers.clear();
+    mDesktop->modalAnswers.clear();
+    mDesktop->popupAnswers.clear();
 }
 
 void DialogManager::setModalAnswerSource(ModalAnswerSource source) {
-    mState->modalAnswerSource = std::move(source);
+    mDesktop->modalAnswerSource = std::move(source);
 }
 
 const std::vector<std::string>& DialogManager::runErrors() const {
-    return mState->runErrors;
+    return mDesktop->runErrors;
 }
 void DialogManager::clearRunErrors() {
-    mState->runErrors.clear();
+    mDesktop->runErrors.clear();
 }
 const std::vector<RunRecord>& DialogManager::runs() const {
-    return mState->runs;
+    return mDesktop->runs;
 }
 
 } // namespace host

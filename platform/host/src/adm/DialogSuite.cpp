@@ -2,7 +2,7 @@
 // position, notifications, icons, cursor and the end of a modal run.
 #include "adm/Suites.h"
 
-#include "core/HostState.h"
+#include "core/Application.h"
 
 #include "sdk/ErrorCodes.h"
 
@@ -18,33 +18,33 @@ Dialog* dialogOf(ADMDialogRef dialog, const char* operation) {
 
 ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
                     ADMDialogInitProc initProc, void* userData, int32_t options) {
-    State* state = liveState();
-    if (!state)
+    Desktop* desktop = liveDesktop();
+    if (!desktop)
         return nullptr;
-    Dialog* dialog = state->makeDialog(plugin, name, resID, DialogMode::Floating, style, options,
-                                       userData, "ADM Dialog Suite Create");
+    Dialog* dialog = desktop->makeDialog(plugin, name, resID, DialogMode::Floating, style, options,
+                                         userData, "ADM Dialog Suite Create");
     if (!dialog)
         return nullptr;
     const ADMDialogRef ref = dialog->ref();
     if (initProc) {
-        const ASErr result = state->callPlugin([&] { return initProc(ref); });
+        const ASErr result = desktop->callPlugin([&] { return initProc(ref); });
         if (result != 0)
-            state->runError("floating " + describeDialogName(*dialog) +
-                            ": its init procedure answered " + std::to_string(result));
+            desktop->runError("floating " + describeDialogName(*dialog) +
+                              ": its init procedure answered " + std::to_string(result));
     }
-    return state->find<Dialog>(ref) ? ref : nullptr;
+    return desktop->find<Dialog>(ref) ? ref : nullptr;
 }
 
 int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
               ADMDialogInitProc initProc, void* userData, int32_t options) {
-    State* state = liveState();
-    return state ? state->runModal(plugin, name, resID, style, initProc, userData, options) : 0;
+    Desktop* desktop = liveDesktop();
+    return desktop ? desktop->runModal(plugin, name, resID, style, initProc, userData, options) : 0;
 }
 
 int32_t PopupModal(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogInitProc initProc,
                    void* userData, int32_t options) {
-    State* state = liveState();
-    return state ? state->runPopup(plugin, name, resID, initProc, userData, options) : 0;
+    Desktop* desktop = liveDesktop();
+    return desktop ? desktop->runPopup(plugin, name, resID, initProc, userData, options) : 0;
 }
 
 void Destroy(ADMDialogRef dialog) {
@@ -57,7 +57,7 @@ void Destroy(ADMDialogRef dialog) {
         d->endCancelling = true;
         return;
     }
-    d->state.destroyDialog(d->handle, true);
+    d->desktop.destroyDialog(d->handle, true);
 }
 
 void* GetUserData(ADMDialogRef dialog) {
@@ -115,7 +115,7 @@ ASBoolean IsVisible(ADMDialogRef dialog) {
 
 void Show(ADMDialogRef dialog, ASBoolean show) {
     if (Dialog* d = dialogOf(dialog, "ADM Dialog Suite Show"))
-        d->state.show(*d, show != 0);
+        d->desktop.show(*d, show != 0);
 }
 
 SPPluginRef GetPluginRef(ADMDialogRef dialog) {
@@ -127,7 +127,7 @@ ADMItemRef GetItem(ADMDialogRef dialog, int32_t itemID) {
     Dialog* d = dialogOf(dialog, "ADM Dialog Suite GetItem");
     if (!d)
         return nullptr;
-    Item* item = d->state.itemOf(*d, itemID);
+    Item* item = d->desktop.itemOf(*d, itemID);
     return item ? item->ref() : nullptr;
 }
 
@@ -146,20 +146,20 @@ ADMItemRef CreateItem(ADMDialogRef dialog, int32_t itemID, const char* itemType,
     } else if (std::strcmp(itemType, kADMFrameType) == 0) {
         kind = ItemKind::Frame;
     } else {
-        d->state.misuse(kOperation, std::string("unknown item type \"") + itemType + "\"");
+        d->desktop.misuse(kOperation, std::string("unknown item type \"") + itemType + "\"");
         return nullptr;
     }
-    State& state = d->state;
-    Item* item = state.makeItem(*d, itemID, kind, *bounds);
+    Desktop& desktop = d->desktop;
+    Item* item = desktop.makeItem(*d, itemID, kind, *bounds);
     item->userData = userData;
     const ADMItemRef ref = item->ref();
     if (initProc) {
-        const ASErr result = state.callPlugin([&] { return initProc(ref); });
+        const ASErr result = desktop.callPlugin([&] { return initProc(ref); });
         if (result != 0)
-            state.misuse(kOperation,
-                         "the item's init procedure answered " + std::to_string(result));
+            desktop.misuse(kOperation,
+                           "the item's init procedure answered " + std::to_string(result));
     }
-    return state.find<Item>(ref) ? ref : nullptr;
+    return desktop.find<Item>(ref) ? ref : nullptr;
 }
 
 void DestroyItem(ADMDialogRef dialog, ADMItemRef item) {
@@ -169,10 +169,10 @@ void DestroyItem(ADMDialogRef dialog, ADMItemRef item) {
     if (!d || !i)
         return;
     if (i->dialog != d) {
-        d->state.misuse(kOperation, "the item belongs to another dialog");
+        d->desktop.misuse(kOperation, "the item belongs to another dialog");
         return;
     }
-    d->state.destroyItem(*i);
+    d->desktop.destroyItem(*i);
 }
 
 void SetMinWidth(ADMDialogRef dialog, int32_t width) {
@@ -218,7 +218,7 @@ void SendNotify(ADMDialogRef dialog, const char* type) {
     Dialog* d = dialogOf(dialog, kOperation);
     if (!d || !present(type, kOperation, "notifier type"))
         return;
-    d->state.sendDialogNotify(d->handle, type);
+    d->desktop.sendDialogNotify(d->handle, type);
 }
 
 ASErr SetIcon(ADMDialogRef dialog, int32_t index, ADMIconRef icon) {
@@ -228,7 +228,7 @@ ASErr SetIcon(ADMDialogRef dialog, int32_t index, ADMIconRef icon) {
     if (!d || !i)
         return kBadParameterErr;
     if (index != 0 && index != 1) {
-        d->state.misuse(kOperation, "icon index " + std::to_string(index));
+        d->desktop.misuse(kOperation, "icon index " + std::to_string(index));
         return kBadParameterErr;
     }
     d->icons[index] = i->resourceID;
@@ -258,7 +258,7 @@ void EndModal(ADMDialogRef dialog, int32_t itemID, ASBoolean cancelling) {
     if (!d)
         return;
     if (d->mode == DialogMode::Floating) {
-        d->state.misuse(kOperation, "a floating dialog runs no modal loop");
+        d->desktop.misuse(kOperation, "a floating dialog runs no modal loop");
         return;
     }
     d->endRequested = true;

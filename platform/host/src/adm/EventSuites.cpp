@@ -17,7 +17,7 @@ ADMItemRef GetItem(ADMNotifierRef notifier) {
     Notifier* n = object<Notifier>(notifier, "ADM Notifier Suite GetItem");
     if (!n || n->item == 0)
         return nullptr;
-    Item* item = n->state.find<Item>(reinterpret_cast<void*>(n->item));
+    Item* item = n->desktop.find<Item>(reinterpret_cast<void*>(n->item));
     return item ? item->ref() : nullptr;
 }
 
@@ -40,7 +40,7 @@ ASBoolean TestModifier(ADMTrackerRef tracker, int32_t modifier) {
 
 void Abort(ADMTrackerRef tracker) {
     if (Tracker* t = object<Tracker>(tracker, "ADM Tracker Suite Abort"))
-        t->state.abort(*t);
+        t->desktop.abort(*t);
 }
 
 } // namespace

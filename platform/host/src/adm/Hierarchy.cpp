@@ -1,8 +1,8 @@
 // Hierarchy lists: rows, geometry relative to the visible area, scrolling by rows, entries
 // taken out and put back, selection, and their drawing once a change is over.
-#include "adm/State.h"
+#include "adm/Desktop.h"
 
-#include "core/HostState.h"
+#include "core/Application.h"
 
 #include <algorithm>
 
@@ -67,19 +67,19 @@ std::vector<Row>::const_iterator firstRowBelow(const std::vector<Row>& rows, int
 
 } // namespace
 
-HierarchyList& State::root(HierarchyList& list) const {
+HierarchyList& Desktop::root(HierarchyList& list) const {
     HierarchyList* at = &list;
     while (at->parent && at->parent->list)
         at = at->parent->list;
     return *at;
 }
 
-bool State::attached(HierarchyList& list) const {
+bool Desktop::attached(HierarchyList& list) const {
     HierarchyList& top = root(list);
     return top.parent == nullptr && top.item->hierarchy.get() == &top;
 }
 
-const std::vector<Row>& State::ensureRows(HierarchyList& top) {
+const std::vector<Row>& Desktop::ensureRows(HierarchyList& top) {
     if (top.rowsBuiltFor != top.layoutVersion) {
         top.rows.clear();
         int32_t y = 0;
@@ -96,16 +96,16 @@ const std::vector<Row>& State::ensureRows(HierarchyList& top) {
     return top.rows;
 }
 
-int32_t State::scrollOf(HierarchyList& top) {
+int32_t Desktop::scrollOf(HierarchyList& top) {
     ensureRows(top);
     return top.scroll;
 }
 
-int32_t State::visibleHeight(const HierarchyList& root) const {
+int32_t Desktop::visibleHeight(const HierarchyList& root) const {
     return std::max(0, root.item->bounds.bottom - root.item->bounds.top);
 }
 
-int32_t State::entryWidth(const HierarchyList& list) const {
+int32_t Desktop::entryWidth(const HierarchyList& list) const {
     if (list.entryWidth > 0)
         return list.entryWidth;
     const HierarchyList* top = list.item->hierarchy.get();
@@ -114,7 +114,7 @@ int32_t State::entryWidth(const HierarchyList& list) const {
     return std::max(0, list.item->bounds.right - list.item->bounds.left);
 }
 
-bool State::isShown(const ListEntry& entry) const {
+bool Desktop::isShown(const ListEntry& entry) const {
     const HierarchyList* list = entry.list;
     if (!list)
         return false;
@@ -127,7 +127,7 @@ bool State::isShown(const ListEntry& entry) const {
     return list->item->hierarchy.get() == list;
 }
 
-ADMRect State::entryRect(ListEntry& entry) {
+ADMRect Desktop::entryRect(ListEntry& entry) {
     if (!entry.list || !attached(*entry.list))
         return ADMRect{0, 0, 0, 0};
     HierarchyList& top = root(*entry.list);
@@ -146,14 +146,14 @@ ADMRect State::entryRect(ListEntry& entry) {
                        entryWidth(*entry.list));
 }
 
-bool State::inBounds(ListEntry& entry) {
+bool Desktop::inBounds(ListEntry& entry) {
     if (!isShown(entry))
         return false;
     const ADMRect rect = entryRect(entry);
     return rect.top >= 0 && rect.bottom <= visibleHeight(root(*entry.list));
 }
 
-void State::makeInBounds(ListEntry& entry) {
+void Desktop::makeInBounds(ListEntry& entry) {
     if (!isShown(entry))
         return;
     HierarchyList& top = root(*entry.list);
@@ -173,7 +173,7 @@ void State::makeInBounds(ListEntry& entry) {
     }
 }
 
-void State::scrollTo(HierarchyList& top, int32_t offset) {
+void Desktop::scrollTo(HierarchyList& top, int32_t offset) {
     const int32_t content = contentHeight(ensureRows(top));
     offset = std::clamp(offset, 0, std::max(0, content - visibleHeight(top)));
     if (offset == top.scroll)
@@ -182,7 +182,7 @@ void State::scrollTo(HierarchyList& top, int32_t offset) {
     invalidateList(top);
 }
 
-void State::scrollRows(HierarchyList& top, int32_t count) {
+void Desktop::scrollRows(HierarchyList& top, int32_t count) {
     const std::vector<Row>& all = ensureRows(top);
     if (all.empty())
         return;
@@ -194,19 +194,19 @@ void State::scrollRows(HierarchyList& top, int32_t count) {
     scrollTo(top, all[target].top);
 }
 
-ListEntry* State::entryAtHeight(HierarchyList& top, int32_t y) {
+ListEntry* Desktop::entryAtHeight(HierarchyList& top, int32_t y) {
     const std::vector<Row>& all = ensureRows(top);
     const int32_t content = y + top.scroll;
     const auto row = firstRowBelow(all, content);
     return row != all.end() && row->top <= content ? row->entry : nullptr;
 }
 
-void State::rowsChanged(HierarchyList& list) {
+void Desktop::rowsChanged(HierarchyList& list) {
     ++root(list).layoutVersion;
     invalidateList(list);
 }
 
-void State::invalidateList(HierarchyList& list) {
+void Desktop::invalidateList(HierarchyList& list) {
     if (!attached(list))
         return;
     HierarchyList& top = root(list);
@@ -216,7 +216,7 @@ void State::invalidateList(HierarchyList& list) {
     }
 }
 
-void State::invalidateEntry(ListEntry& entry) {
+void Desktop::invalidateEntry(ListEntry& entry) {
     if (!entry.list || !attached(*entry.list) || root(*entry.list).invalid || !isShown(entry))
         return;
     const ADMRect rect = entryRect(entry);
@@ -224,7 +224,7 @@ void State::invalidateEntry(ListEntry& entry) {
         invalidateList(*entry.list);
 }
 
-bool State::drawWaitingLists() {
+bool Desktop::drawWaitingLists() {
     if (drawingLists || holdDepth > 0 || waitingLists.empty())
         return false;
     drawingLists = true;
@@ -247,7 +247,7 @@ bool State::drawWaitingLists() {
 // Every row in the visible area is drawn with its own list's draw procedure (child lists take
 // their parent's when they are made); rows of a list without one get the default drawing,
 // which the host has nothing to record for.
-void State::drawNow(HierarchyList& list) {
+void Desktop::drawNow(HierarchyList& list) {
     if (!attached(list))
         return;
     HierarchyList& top = root(list);
@@ -283,16 +283,16 @@ void State::drawNow(HierarchyList& list) {
     drawingLists = nested;
 }
 
-DrawingHold::DrawingHold(State& state) : mState(state) {
-    ++mState.holdDepth;
+DrawingHold::DrawingHold(Desktop& desktop) : mDesktop(desktop) {
+    ++mDesktop.holdDepth;
 }
 
 DrawingHold::~DrawingHold() {
-    if (--mState.holdDepth == 0 && mState.host.pluginCallDepth() == 0)
-        runIdle(mState.host);
+    if (--mDesktop.holdDepth == 0 && mDesktop.host.pluginCallDepth() == 0)
+        runIdle(mDesktop.host);
 }
 
-ListEntry* State::insertListEntry(HierarchyList& list, int32_t index) {
+ListEntry* Desktop::insertListEntry(HierarchyList& list, int32_t index) {
     const auto size = static_cast<int32_t>(list.entries.size());
     if (index == -1)
         index = size;
@@ -307,7 +307,7 @@ ListEntry* State::insertListEntry(HierarchyList& list, int32_t index) {
     return made;
 }
 
-void State::insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, int32_t index) {
+void Desktop::insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, int32_t index) {
     const auto size = static_cast<int32_t>(list.entries.size());
     if (index == -1 || index > size)
         index = size;
@@ -323,7 +323,7 @@ void State::insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, i
     rowsChanged(list);
 }
 
-std::unique_ptr<ListEntry> State::takeOut(HierarchyList& list, int32_t index) {
+std::unique_ptr<ListEntry> Desktop::takeOut(HierarchyList& list, int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(list.entries.size()))
         return nullptr;
     std::unique_ptr<ListEntry> entry = std::move(list.entries[index]);
@@ -348,7 +348,7 @@ std::unique_ptr<ListEntry> State::takeOut(HierarchyList& list, int32_t index) {
     return entry;
 }
 
-HierarchyList& State::createChildList(ListEntry& entry) {
+HierarchyList& Desktop::createChildList(ListEntry& entry) {
     if (!entry.child) {
         entry.child = std::make_unique<HierarchyList>(*this, *entry.owner, &entry);
         // Child lists take the procedures and the sizes their parent list has now.
@@ -366,7 +366,7 @@ HierarchyList& State::createChildList(ListEntry& entry) {
     return *entry.child;
 }
 
-void State::deleteChildList(ListEntry& entry) {
+void Desktop::deleteChildList(ListEntry& entry) {
     if (!entry.child)
         return;
     const bool hadRows = entry.expanded && !entry.child->entries.empty();
@@ -384,7 +384,7 @@ void State::deleteChildList(ListEntry& entry) {
         invalidateList(*entry.list);
 }
 
-void State::swapEntries(HierarchyList& list, int32_t first, int32_t second) {
+void Desktop::swapEntries(HierarchyList& list, int32_t first, int32_t second) {
     std::vector<ListEntry*> selected;
     selectedUnder(*list.entries[first], selected);
     selectedUnder(*list.entries[second], selected);
@@ -394,7 +394,7 @@ void State::swapEntries(HierarchyList& list, int32_t first, int32_t second) {
     rowsChanged(list);
 }
 
-int32_t State::indexOf(ListEntry& entry) {
+int32_t Desktop::indexOf(ListEntry& entry) {
     HierarchyList* list = entry.list;
     if (!list)
         return -1;
@@ -406,7 +406,7 @@ int32_t State::indexOf(ListEntry& entry) {
     return static_cast<int32_t>(entry.index);
 }
 
-void State::setSelected(ListEntry& entry, bool selected) {
+void Desktop::setSelected(ListEntry& entry, bool selected) {
     if (entry.selected == selected)
         return;
     entry.selected = selected;
@@ -414,7 +414,7 @@ void State::setSelected(ListEntry& entry, bool selected) {
     invalidateEntry(entry);
 }
 
-void State::deselectAll(HierarchyList& list) {
+void Desktop::deselectAll(HierarchyList& list) {
     for (auto& entry : list.entries) {
         setSelected(*entry, false);
         if (entry->child)
@@ -422,7 +422,7 @@ void State::deselectAll(HierarchyList& list) {
     }
 }
 
-const std::vector<ListEntry*>& State::selectedIn(HierarchyList& list, bool deep) {
+const std::vector<ListEntry*>& Desktop::selectedIn(HierarchyList& list, bool deep) {
     std::vector<ListEntry*>& kept = deep ? list.selectedDeep : list.selectedHere;
     uint64_t& builtFor = deep ? list.selectedDeepFor : list.selectedHereFor;
     if (builtFor != selectionGeneration) {
@@ -433,7 +433,7 @@ const std::vector<ListEntry*>& State::selectedIn(HierarchyList& list, bool deep)
     return kept;
 }
 
-ListEntry* State::entryAt(HierarchyList& top, const std::vector<int32_t>& path) const {
+ListEntry* Desktop::entryAt(HierarchyList& top, const std::vector<int32_t>& path) const {
     HierarchyList* list = &top;
     ListEntry* entry = nullptr;
     for (int32_t index : path) {

@@ -19,7 +19,7 @@ ListEntry* entryOf(ADMListEntryRef entry, const char* operation) {
 bool inRange(HierarchyList& list, int32_t index, const char* operation) {
     if (index >= 0 && index < static_cast<int32_t>(list.entries.size()))
         return true;
-    list.state.misuse(operation, "index " + std::to_string(index) + " out of range");
+    list.desktop.misuse(operation, "index " + std::to_string(index) + " out of range");
     return false;
 }
 
@@ -42,12 +42,12 @@ void SetEntryHeight(ADMHierarchyListRef list, int32_t height) {
     HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryHeight");
     if (!l)
         return;
-    DrawingHold hold(l->state);
+    DrawingHold hold(l->desktop);
     height = std::max(1, height);
     if (height == l->entryHeight)
         return;
     l->entryHeight = height;
-    l->state.rowsChanged(*l);
+    l->desktop.rowsChanged(*l);
 }
 
 int32_t GetEntryHeight(ADMHierarchyListRef list) {
@@ -59,9 +59,9 @@ void SetEntryWidth(ADMHierarchyListRef list, int32_t width) {
     HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryWidth");
     if (!l || l->entryWidth == std::max(0, width))
         return;
-    DrawingHold hold(l->state);
+    DrawingHold hold(l->desktop);
     l->entryWidth = std::max(0, width);
-    l->state.invalidateList(*l);
+    l->desktop.invalidateList(*l);
 }
 
 void SetEntryTextRect(ADMHierarchyListRef list, const ADMRect* rect) {
@@ -69,9 +69,9 @@ void SetEntryTextRect(ADMHierarchyListRef list, const ADMRect* rect) {
     HierarchyList* l = listOf(list, kOperation);
     if (!l || !present(rect, kOperation, "rectangle"))
         return;
-    DrawingHold hold(l->state);
+    DrawingHold hold(l->desktop);
     l->entryTextRect = *rect;
-    l->state.invalidateList(*l);
+    l->desktop.invalidateList(*l);
 }
 
 int32_t NumberOfEntries(ADMHierarchyListRef list) {
@@ -87,13 +87,14 @@ ADMListEntryRef IndexEntry(ADMHierarchyListRef list, int32_t index) {
 
 // From the selection kept up to date as it changes: no walk of the list per question.
 const std::vector<ListEntry*>& selected(HierarchyList& list, bool deep) {
-    return list.state.selectedIn(list, deep);
+    return list.desktop.selectedIn(list, deep);
 }
 
 ADMListEntryRef nthSelected(HierarchyList& list, bool deep, int32_t index, const char* operation) {
     const auto& entries = selected(list, deep);
     if (index < 0 || index >= static_cast<int32_t>(entries.size())) {
-        list.state.misuse(operation, "selection index " + std::to_string(index) + " out of range");
+        list.desktop.misuse(operation,
+                            "selection index " + std::to_string(index) + " out of range");
         return nullptr;
     }
     return entries[index]->ref();
@@ -127,11 +128,11 @@ ADMListEntryRef InsertEntry(ADMHierarchyListRef list, int32_t index) {
     HierarchyList* l = listOf(list, kOperation);
     if (!l)
         return nullptr;
-    State& state = l->state;
-    DrawingHold hold(state);
-    ListEntry* entry = state.insertListEntry(*l, index);
+    Desktop& desktop = l->desktop;
+    DrawingHold hold(desktop);
+    ListEntry* entry = desktop.insertListEntry(*l, index);
     if (!entry) {
-        state.misuse(kOperation, "index " + std::to_string(index) + " out of range");
+        desktop.misuse(kOperation, "index " + std::to_string(index) + " out of range");
         return nullptr;
     }
     return entry->ref();
@@ -142,9 +143,9 @@ void RemoveEntry(ADMHierarchyListRef list, int32_t index) {
     HierarchyList* l = listOf(list, kOperation);
     if (!l || !inRange(*l, index, kOperation))
         return;
-    DrawingHold hold(l->state);
+    DrawingHold hold(l->desktop);
     // Taken out, then destroyed with its child list.
-    std::unique_ptr<ListEntry> entry = l->state.takeOut(*l, index);
+    std::unique_ptr<ListEntry> entry = l->desktop.takeOut(*l, index);
 }
 
 ADMListEntryRef UnlinkEntry(ADMHierarchyListRef list, int32_t index) {
@@ -152,9 +153,9 @@ ADMListEntryRef UnlinkEntry(ADMHierarchyListRef list, int32_t index) {
     HierarchyList* l = listOf(list, kOperation);
     if (!l || !inRange(*l, index, kOperation))
         return nullptr;
-    DrawingHold hold(l->state);
+    DrawingHold hold(l->desktop);
     Item& owner = *l->item;
-    std::unique_ptr<ListEntry> entry = l->state.takeOut(*l, index);
+    std::unique_ptr<ListEntry> entry = l->desktop.takeOut(*l, index);
     const ADMListEntryRef ref = entry->ref();
     // Kept by the list item until it is put back (or the item goes).
     owner.unlinked.push_back(std::move(entry));
@@ -168,13 +169,13 @@ void InsertGivenEntry(ADMHierarchyListRef list, ADMListEntryRef entry, int32_t i
     if (!l || !e)
         return;
     if (e->list) {
-        l->state.misuse(kOperation, "the entry is still in a list");
+        l->desktop.misuse(kOperation, "the entry is still in a list");
         return;
     }
     // An entry cannot go into its own child lists.
     for (const HierarchyList* at = l; at; at = at->parent ? at->parent->list : nullptr) {
         if (at->parent == e) {
-            l->state.misuse(kOperation, "the entry would hold itself");
+            l->desktop.misuse(kOperation, "the entry would hold itself");
             return;
         }
     }
@@ -182,13 +183,13 @@ void InsertGivenEntry(ADMHierarchyListRef list, ADMListEntryRef entry, int32_t i
     const auto at =
         std::find_if(kept.begin(), kept.end(), [&](const auto& p) { return p.get() == e; });
     if (at == kept.end()) {
-        l->state.misuse(kOperation, "the entry was not taken out of a list");
+        l->desktop.misuse(kOperation, "the entry was not taken out of a list");
         return;
     }
-    DrawingHold hold(l->state);
+    DrawingHold hold(l->desktop);
     std::unique_ptr<ListEntry> owned = std::move(*at);
     kept.erase(at);
-    l->state.insertGiven(*l, std::move(owned), index);
+    l->desktop.insertGiven(*l, std::move(owned), index);
 }
 
 void SwapEntries(ADMHierarchyListRef list, int32_t first, int32_t second) {
@@ -198,16 +199,16 @@ void SwapEntries(ADMHierarchyListRef list, int32_t first, int32_t second) {
         return;
     if (first == second)
         return;
-    DrawingHold hold(l->state);
-    l->state.swapEntries(*l, first, second);
+    DrawingHold hold(l->desktop);
+    l->desktop.swapEntries(*l, first, second);
 }
 
 void DeselectAll(ADMHierarchyListRef list) {
     HierarchyList* l = listOf(list, "ADM Hierarchy List Suite DeselectAll");
     if (!l)
         return;
-    DrawingHold hold(l->state);
-    l->state.deselectAll(*l);
+    DrawingHold hold(l->desktop);
+    l->desktop.deselectAll(*l);
 }
 
 ADMListEntryRef FindEntryW(ADMHierarchyListRef list, const ASUnicode* text) {
@@ -264,29 +265,22 @@ ADMHierarchyListRef CreateChildList(ADMListEntryRef entry) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite CreateChildList");
     if (!e)
         return nullptr;
-    DrawingHold hold(e->state);
-    return e->state.createChildList(*e).ref();
+    DrawingHold hold(e->desktop);
+    return e->desktop.createChildList(*e).ref();
 }
 
 void DeleteChildList(ADMListEntryRef entry) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite DeleteChildList");
     if (!e)
         return;
-    DrawingHold hold(e->state);
-    e->state.deleteChildList(*e);
+    DrawingHold hold(e->desktop);
+    e->desktop.deleteChildList(*e);
 }
 
 void GetTextW(ADMListEntryRef entry, ASUnicode* text, int32_t maxLength) {
     static constexpr const char* kOperation = "ADM List Entry Suite GetTextW";
     ListEntry* e = entryOf(entry, kOperation);
-    if (!present(text, kOperation, "buffer"))
-        return;
-    const std::size_t count =
-        e ? std::min<std::size_t>(e->text.size(), static_cast<std::size_t>(std::max(0, maxLength)))
-          : 0;
-    if (e)
-        std::copy_n(e->text.begin(), count, text);
-    text[count] = 0;
+    readText(e ? &e->text : nullptr, text, maxLength, kOperation);
 }
 
 void SetTextW(ADMListEntryRef entry, const ASUnicode* text) {
@@ -294,23 +288,23 @@ void SetTextW(ADMListEntryRef entry, const ASUnicode* text) {
     ListEntry* e = entryOf(entry, kOperation);
     if (!e || !present(text, kOperation, "text"))
         return;
-    DrawingHold hold(e->state);
+    DrawingHold hold(e->desktop);
     e->text = encoding::fromUnits(text);
-    e->state.invalidateEntry(*e);
+    e->desktop.invalidateEntry(*e);
 }
 
 void GetBoundsRect(ADMListEntryRef entry, ADMRect* rect) {
     static constexpr const char* kOperation = "ADM List Entry Suite GetBoundsRect";
     ListEntry* e = entryOf(entry, kOperation);
     if (e && present(rect, kOperation, "rectangle"))
-        *rect = e->state.entryRect(*e);
+        *rect = e->desktop.entryRect(*e);
 }
 
 ADMRect ownRect(ListEntry& entry) {
     const HierarchyList* list = entry.list;
     if (!list)
         return ADMRect{0, 0, 0, 0};
-    return ADMRect{0, 0, clamp16(list->entryHeight), clamp16(entry.state.entryWidth(*list))};
+    return ADMRect{0, 0, clamp16(list->entryHeight), clamp16(entry.desktop.entryWidth(*list))};
 }
 
 void GetLocalRect(ADMListEntryRef entry, ADMRect* rect) {
@@ -336,14 +330,14 @@ void Select(ADMListEntryRef entry, ASBoolean select) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite Select");
     if (!e)
         return;
-    DrawingHold hold(e->state);
+    DrawingHold hold(e->desktop);
     // A list that allows one selected entry keeps one.
     if (select && e->list) {
-        HierarchyList& top = e->state.root(*e->list);
+        HierarchyList& top = e->desktop.root(*e->list);
         if (!top.item->multiSelect)
-            e->state.deselectAll(top);
+            e->desktop.deselectAll(top);
     }
-    e->state.setSelected(*e, select != 0);
+    e->desktop.setSelected(*e, select != 0);
 }
 
 ASBoolean IsExpanded(ADMListEntryRef entry) {
@@ -355,28 +349,28 @@ void Expand(ADMListEntryRef entry, ASBoolean expand) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite Expand");
     if (!e || e->expanded == (expand != 0))
         return;
-    DrawingHold hold(e->state);
+    DrawingHold hold(e->desktop);
     e->expanded = expand != 0;
     if (e->list)
-        e->state.rowsChanged(*e->list);
+        e->desktop.rowsChanged(*e->list);
 }
 
 ASBoolean IsInBounds(ADMListEntryRef entry) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite IsInBounds");
-    return e && e->state.inBounds(*e);
+    return e && e->desktop.inBounds(*e);
 }
 
 void MakeInBounds(ADMListEntryRef entry) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite MakeInBounds");
     if (!e)
         return;
-    DrawingHold hold(e->state);
-    e->state.makeInBounds(*e);
+    DrawingHold hold(e->desktop);
+    e->desktop.makeInBounds(*e);
 }
 
 int32_t GetIndex(ADMListEntryRef entry) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite GetIndex");
-    return e ? e->state.indexOf(*e) : -1;
+    return e ? e->desktop.indexOf(*e) : -1;
 }
 
 ADMHierarchyListRef GetList(ADMListEntryRef entry) {
@@ -398,7 +392,7 @@ void DefaultDraw(ADMListEntryRef entry, ADMDrawerRef drawer) {
 ASBoolean DefaultTrack(ADMListEntryRef entry, ADMTrackerRef tracker) {
     ListEntry* e = entryOf(entry, "ADM List Entry Suite DefaultTrack");
     Tracker* t = object<Tracker>(tracker, "ADM List Entry Suite DefaultTrack");
-    return e && t ? e->state.defaultEntryTrack(*e, *t) : false;
+    return e && t ? e->desktop.defaultEntryTrack(*e, *t) : false;
 }
 
 } // namespace

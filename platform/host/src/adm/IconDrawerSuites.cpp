@@ -10,25 +10,25 @@ namespace {
 
 ADMIconRef GetFromResource(SPPluginRef plugin, const char*, int32_t iconID, int32_t) {
     static constexpr const char* kOperation = "ADM Icon Suite GetFromResource";
-    State* state = liveState();
-    if (!state)
+    Desktop* desktop = liveDesktop();
+    if (!desktop)
         return nullptr;
-    const auto resources = state->resources(plugin, kOperation);
+    const auto resources = desktop->resources(plugin, kOperation);
     if (!resources)
         return nullptr;
     if (!resources->icons.count(iconID)) {
-        state->misuse(kOperation, "no icon resource " + std::to_string(iconID));
+        desktop->misuse(kOperation, "no icon resource " + std::to_string(iconID));
         return nullptr;
     }
-    state->icons.push_back(std::make_unique<Icon>(*state, plugin, iconID));
-    return state->icons.back()->ref();
+    desktop->icons.push_back(std::make_unique<Icon>(*desktop, plugin, iconID));
+    return desktop->icons.back()->ref();
 }
 
 void Destroy(ADMIconRef icon) {
     Icon* i = object<Icon>(icon, "ADM Icon Suite Destroy");
     if (!i)
         return;
-    auto& icons = i->state.icons;
+    auto& icons = i->desktop.icons;
     icons.erase(
         std::find_if(icons.begin(), icons.end(), [&](const auto& p) { return p.get() == i; }));
 }
@@ -37,7 +37,7 @@ ADMDialogRef GetDialog(ADMDrawerRef drawer) {
     Drawer* d = object<Drawer>(drawer, "ADM Drawer Suite GetDialog");
     if (!d)
         return nullptr;
-    Dialog* dialog = d->state.find<Dialog>(reinterpret_cast<void*>(d->dialog));
+    Dialog* dialog = d->desktop.find<Dialog>(reinterpret_cast<void*>(d->dialog));
     return dialog ? dialog->ref() : nullptr;
 }
 

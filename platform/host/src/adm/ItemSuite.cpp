@@ -52,26 +52,26 @@ void DefaultNotify(ADMItemRef item, ADMNotifierRef notifier) {
     Item* i = itemOf(item, "ADM Item Suite DefaultNotify");
     Notifier* n = object<Notifier>(notifier, "ADM Item Suite DefaultNotify");
     if (i && n)
-        i->state.defaultItemNotify(*i, *n);
+        i->desktop.defaultItemNotify(*i, *n);
 }
 
 ASBoolean DefaultTrack(ADMItemRef item, ADMTrackerRef tracker) {
     Item* i = itemOf(item, "ADM Item Suite DefaultTrack");
     Tracker* t = object<Tracker>(tracker, "ADM Item Suite DefaultTrack");
-    return i && t ? i->state.defaultItemTrack(*i, *t) : false;
+    return i && t ? i->desktop.defaultItemTrack(*i, *t) : false;
 }
 
 void SendNotify(ADMItemRef item, const char* type) {
     static constexpr const char* kOperation = "ADM Item Suite SendNotify";
     Item* i = itemOf(item, kOperation);
     if (i && present(type, kOperation, "notifier type"))
-        i->state.sendItemNotify(i->handle, type);
+        i->desktop.sendItemNotify(i->handle, type);
 }
 
 void SetPictureID(ADMItemRef item, int32_t pictureID, const char*) {
     static constexpr const char* kOperation = "ADM Item Suite SetPictureID";
     if (Item* i = itemOf(item, kOperation))
-        i->state.setPicture(*i, pictureID, &i->picture, kOperation);
+        i->desktop.setPicture(*i, pictureID, &i->picture, kOperation);
 }
 
 void GetPictureID(ADMItemRef item, int32_t* pictureID, const char** name) {
@@ -87,13 +87,13 @@ void GetPictureID(ADMItemRef item, int32_t* pictureID, const char** name) {
 void SetSelectedPictureID(ADMItemRef item, int32_t pictureID, const char*) {
     static constexpr const char* kOperation = "ADM Item Suite SetSelectedPictureID";
     if (Item* i = itemOf(item, kOperation))
-        i->state.setPicture(*i, pictureID, &i->selectedPicture, kOperation);
+        i->desktop.setPicture(*i, pictureID, &i->selectedPicture, kOperation);
 }
 
 void SetDisabledPictureID(ADMItemRef item, int32_t pictureID, const char*) {
     static constexpr const char* kOperation = "ADM Item Suite SetDisabledPictureID";
     if (Item* i = itemOf(item, kOperation))
-        i->state.setPicture(*i, pictureID, &i->disabledPicture, kOperation);
+        i->desktop.setPicture(*i, pictureID, &i->disabledPicture, kOperation);
 }
 
 void SetBooleanValue(ADMItemRef item, ASBoolean value) {
@@ -124,7 +124,7 @@ void SetTextW(ADMItemRef item, const ASUnicode* text) {
     static constexpr const char* kOperation = "ADM Item Suite SetTextW";
     Item* i = itemOf(item, kOperation);
     if (i && present(text, kOperation, "text"))
-        i->state.setText(*i, encoding::fromUnits(text));
+        i->desktop.setText(*i, encoding::fromUnits(text));
 }
 
 int32_t GetTextLengthW(ADMItemRef item) {
@@ -135,14 +135,7 @@ int32_t GetTextLengthW(ADMItemRef item) {
 void GetTextW(ADMItemRef item, ASUnicode* text, int32_t maxLength) {
     static constexpr const char* kOperation = "ADM Item Suite GetTextW";
     Item* i = itemOf(item, kOperation);
-    if (!present(text, kOperation, "buffer"))
-        return;
-    const std::size_t count =
-        i ? std::min<std::size_t>(i->text.size(), static_cast<std::size_t>(std::max(0, maxLength)))
-          : 0;
-    if (i)
-        std::copy_n(i->text.begin(), count, text);
-    text[count] = 0;
+    readText(i ? &i->text : nullptr, text, maxLength, kOperation);
 }
 
 void GetBoundsRect(ADMItemRef item, ADMRect* rect) {
@@ -157,8 +150,8 @@ void SetBoundsRect(ADMItemRef item, const ADMRect* rect) {
     Item* i = itemOf(item, kOperation);
     if (!i || !present(rect, kOperation, "rectangle"))
         return;
-    DrawingHold hold(i->state);
-    i->state.setItemBounds(*i, *rect);
+    DrawingHold hold(i->desktop);
+    i->desktop.setItemBounds(*i, *rect);
 }
 
 void GetLocalRect(ADMItemRef item, ADMRect* rect) {
@@ -172,10 +165,10 @@ void Move(ADMItemRef item, int32_t h, int32_t v) {
     Item* i = itemOf(item, "ADM Item Suite Move");
     if (!i)
         return;
-    DrawingHold hold(i->state);
+    DrawingHold hold(i->desktop);
     const ADMRect b = i->bounds;
-    i->state.setItemBounds(*i, ADMRect{clamp16(v), clamp16(h), clamp16(v + b.bottom - b.top),
-                                       clamp16(h + b.right - b.left)});
+    i->desktop.setItemBounds(*i, ADMRect{clamp16(v), clamp16(h), clamp16(v + b.bottom - b.top),
+                                         clamp16(h + b.right - b.left)});
 }
 
 void LocalToScreenPoint(ADMItemRef item, ADMPoint* point) {
@@ -222,8 +215,8 @@ void Invalidate(ADMItemRef item) {
     Item* i = itemOf(item, "ADM Item Suite Invalidate");
     if (!i)
         return;
-    DrawingHold hold(i->state);
-    i->state.invalidate(*i, localRect(*i));
+    DrawingHold hold(i->desktop);
+    i->desktop.invalidate(*i, localRect(*i));
 }
 
 void InvalidateRect(ADMItemRef item, const ADMRect* rect) {
@@ -231,13 +224,13 @@ void InvalidateRect(ADMItemRef item, const ADMRect* rect) {
     Item* i = itemOf(item, kOperation);
     if (!i || !present(rect, kOperation, "rectangle"))
         return;
-    DrawingHold hold(i->state);
-    i->state.invalidate(*i, *rect);
+    DrawingHold hold(i->desktop);
+    i->desktop.invalidate(*i, *rect);
 }
 
 void Update(ADMItemRef item) {
     if (Item* i = itemOf(item, "ADM Item Suite Update"))
-        i->state.update(*i);
+        i->desktop.update(*i);
 }
 
 void SetItemStyle(ADMItemRef item, int32_t style) {
@@ -261,14 +254,14 @@ void SetPrecision(ADMItemRef item, int32_t digits) {
         return;
     i->precision = std::max(0, digits);
     if (i->kind == ItemKind::IntEdit)
-        i->state.setIntValue(*i, i->intValue);
+        i->desktop.setIntValue(*i, i->intValue);
 }
 
 void SetMinIntValue(ADMItemRef item, int32_t value) {
     if (Item* i = itemOf(item, "ADM Item Suite SetMinIntValue")) {
         i->minIntValue = value;
         if (i->kind == ItemKind::IntEdit)
-            i->state.setIntValue(*i, i->intValue);
+            i->desktop.setIntValue(*i, i->intValue);
     }
 }
 
@@ -276,13 +269,13 @@ void SetMaxIntValue(ADMItemRef item, int32_t value) {
     if (Item* i = itemOf(item, "ADM Item Suite SetMaxIntValue")) {
         i->maxIntValue = value;
         if (i->kind == ItemKind::IntEdit)
-            i->state.setIntValue(*i, i->intValue);
+            i->desktop.setIntValue(*i, i->intValue);
     }
 }
 
 void SetIntValue(ADMItemRef item, int32_t value) {
     if (Item* i = itemOf(item, "ADM Item Suite SetIntValue"))
-        i->state.setIntValue(*i, value);
+        i->desktop.setIntValue(*i, value);
 }
 
 int32_t GetIntValue(ADMItemRef item) {

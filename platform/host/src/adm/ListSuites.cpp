@@ -22,23 +22,23 @@ void SetMenuID(ADMListRef list, SPPluginRef plugin, int32_t menuID, const char*)
     List* l = listOf(list, kOperation);
     if (!l)
         return;
-    State& state = l->state;
-    const auto resources = state.resources(plugin, kOperation);
+    Desktop& desktop = l->desktop;
+    const auto resources = desktop.resources(plugin, kOperation);
     if (!resources)
         return;
     const auto menu = resources->menus.find(menuID);
     if (menu == resources->menus.end()) {
-        state.misuse(kOperation, "no menu resource " + std::to_string(menuID));
+        desktop.misuse(kOperation, "no menu resource " + std::to_string(menuID));
         return;
     }
-    state.fillFromMenu(*l, menu->second);
+    desktop.fillFromMenu(*l, menu->second);
 }
 
 ADMEntryRef GetActiveEntry(ADMListRef list) {
     List* l = listOf(list, "ADM List Suite GetActiveEntry");
     if (!l)
         return nullptr;
-    Entry* entry = l->state.find<Entry>(reinterpret_cast<void*>(l->active));
+    Entry* entry = l->desktop.find<Entry>(reinterpret_cast<void*>(l->active));
     return entry && entry->list == l ? entry->ref() : nullptr;
 }
 
@@ -53,7 +53,7 @@ ADMEntryRef IndexEntry(ADMListRef list, int32_t index) {
     if (!l)
         return nullptr;
     if (index < 0 || index >= static_cast<int32_t>(l->entries.size())) {
-        l->state.misuse(kOperation, "index " + std::to_string(index) + " out of range");
+        l->desktop.misuse(kOperation, "index " + std::to_string(index) + " out of range");
         return nullptr;
     }
     return l->entries[index]->ref();
@@ -76,9 +76,9 @@ ADMEntryRef InsertEntry(ADMListRef list, int32_t index) {
     List* l = listOf(list, kOperation);
     if (!l)
         return nullptr;
-    Entry* entry = l->state.insertEntry(*l, index);
+    Entry* entry = l->desktop.insertEntry(*l, index);
     if (!entry) {
-        l->state.misuse(kOperation, "index " + std::to_string(index) + " out of range");
+        l->desktop.misuse(kOperation, "index " + std::to_string(index) + " out of range");
         return nullptr;
     }
     return entry->ref();
@@ -86,7 +86,7 @@ ADMEntryRef InsertEntry(ADMListRef list, int32_t index) {
 
 int32_t NumberOfSelectedEntries(ADMListRef list) {
     List* l = listOf(list, "ADM List Suite NumberOfSelectedEntries");
-    return l ? static_cast<int32_t>(l->state.selectedEntries(*l).size()) : 0;
+    return l ? static_cast<int32_t>(l->desktop.selectedEntries(*l).size()) : 0;
 }
 
 ADMEntryRef IndexSelectedEntry(ADMListRef list, int32_t selectionIndex) {
@@ -94,10 +94,10 @@ ADMEntryRef IndexSelectedEntry(ADMListRef list, int32_t selectionIndex) {
     List* l = listOf(list, kOperation);
     if (!l)
         return nullptr;
-    const auto selected = l->state.selectedEntries(*l);
+    const auto selected = l->desktop.selectedEntries(*l);
     if (selectionIndex < 0 || selectionIndex >= static_cast<int32_t>(selected.size())) {
-        l->state.misuse(kOperation,
-                        "selection index " + std::to_string(selectionIndex) + " out of range");
+        l->desktop.misuse(kOperation,
+                          "selection index " + std::to_string(selectionIndex) + " out of range");
         return nullptr;
     }
     return selected[selectionIndex]->ref();
@@ -136,19 +136,12 @@ void SetTextW(ADMEntryRef entry, const ASUnicode* text) {
 void GetTextW(ADMEntryRef entry, ASUnicode* text, int32_t maxLength) {
     static constexpr const char* kOperation = "ADM Entry Suite GetTextW";
     Entry* e = entryOf(entry, kOperation);
-    if (!present(text, kOperation, "buffer"))
-        return;
-    const std::size_t count =
-        e ? std::min<std::size_t>(e->text.size(), static_cast<std::size_t>(std::max(0, maxLength)))
-          : 0;
-    if (e)
-        std::copy_n(e->text.begin(), count, text);
-    text[count] = 0;
+    readText(e ? &e->text : nullptr, text, maxLength, kOperation);
 }
 
 void Select(ADMEntryRef entry, ASBoolean select) {
     if (Entry* e = entryOf(entry, "ADM Entry Suite Select"))
-        e->state.selectEntry(*e, select != 0);
+        e->desktop.selectEntry(*e, select != 0);
 }
 
 ASBoolean IsSelected(ADMEntryRef entry) {

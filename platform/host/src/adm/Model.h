@@ -15,7 +15,7 @@
 
 namespace host::adm {
 
-class State;
+class Desktop;
 
 enum class ObjectKind {
     Dialog,
@@ -31,13 +31,13 @@ enum class ObjectKind {
 };
 
 struct Object {
-    Object(State& state, ObjectKind kind);
+    Object(Desktop& desktop, ObjectKind kind);
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    State& state;
-    const ObjectKind kind;
+    Desktop& desktop;
+    const ObjectKind objectKind;
     const uintptr_t handle;
 };
 
@@ -58,7 +58,7 @@ struct Row {
 // An entry of a plain list.
 struct Entry : Object {
     static constexpr ObjectKind kKind = ObjectKind::Entry;
-    Entry(State& state, struct List& list) : Object(state, kKind), list(&list) {}
+    Entry(Desktop& desktop, struct List& list) : Object(desktop, kKind), list(&list) {}
     ADMEntryRef ref() const { return reinterpret_cast<ADMEntryRef>(handle); }
 
     struct List* list;
@@ -73,7 +73,7 @@ struct Entry : Object {
 // The plain list of a list box, popup list or panel menu item.
 struct List : Object {
     static constexpr ObjectKind kKind = ObjectKind::List;
-    List(State& state, Item& item) : Object(state, kKind), item(&item) {}
+    List(Desktop& desktop, Item& item) : Object(desktop, kKind), item(&item) {}
     ADMListRef ref() const { return reinterpret_cast<ADMListRef>(handle); }
 
     Item* item;
@@ -87,7 +87,7 @@ struct List : Object {
 // An entry of a hierarchy list; it owns its child list.
 struct ListEntry : Object {
     static constexpr ObjectKind kKind = ObjectKind::ListEntry;
-    ListEntry(State& state, Item& owner) : Object(state, kKind), owner(&owner) {}
+    ListEntry(Desktop& desktop, Item& owner) : Object(desktop, kKind), owner(&owner) {}
     ADMListEntryRef ref() const { return reinterpret_cast<ADMListEntryRef>(handle); }
 
     HierarchyList* list = nullptr; // null while taken out of every list
@@ -95,7 +95,7 @@ struct ListEntry : Object {
     int32_t id = 0;
     std::u16string text;
     void* userData = nullptr;
-    bool selected = false; // changed only through State::setSelected
+    bool selected = false; // changed only through Desktop::setSelected
     bool expanded = false;
     std::unique_ptr<HierarchyList> child;
     // Its row in its top-level list's rows, valid while rowStamp equals that list's rowsStamp
@@ -108,8 +108,8 @@ struct ListEntry : Object {
 
 struct HierarchyList : Object {
     static constexpr ObjectKind kKind = ObjectKind::HierarchyList;
-    HierarchyList(State& state, Item& item, ListEntry* parent)
-        : Object(state, kKind), item(&item), parent(parent) {}
+    HierarchyList(Desktop& desktop, Item& item, ListEntry* parent)
+        : Object(desktop, kKind), item(&item), parent(parent) {}
     ADMHierarchyListRef ref() const { return reinterpret_cast<ADMHierarchyListRef>(handle); }
 
     Item* item;
@@ -122,7 +122,7 @@ struct HierarchyList : Object {
     int32_t entryWidth = 0; // 0: the list item's width
     ADMRect entryTextRect{};
     // Kept on the top level only.
-    int32_t scroll = 0;   // points of content above the visible area; see State::ensureRows
+    int32_t scroll = 0;   // points of content above the visible area; see Desktop::ensureRows
     uintptr_t anchor = 0; // the entry of the last plain selection, for ranges
     // Its rows, worked out again only after a change of them (layoutVersion moves on).
     uint64_t layoutVersion = 1;
@@ -131,71 +131,39 @@ struct HierarchyList : Object {
     std::vector<Row> rows;
     bool invalid = false; // changed since it was last drawn
     // Kept at every level: the selected entries of this list, and of this list and every list
-    // under it, in order; each valid while its generation is the state's selection generation.
+    // under it, in order; each valid while its generation is the desktop's selection generation.
     std::vector<ListEntry*> selectedHere;
     std::vector<ListEntry*> selectedDeep;
     uint64_t selectedHereFor = 0;
     uint64_t selectedDeepFor = 0;
 };
 
-struct Item : Object {
+struct Item : Object, ItemProperties {
     static constexpr ObjectKind kKind = ObjectKind::Item;
-    Item(State& state, Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds)
-        : Object(state, kKind), dialog(&dialog), id(id), kind(kind), bounds(bounds) {}
+    Item(Desktop& desktop, Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds)
+        : Object(desktop, kKind), dialog(&dialog) {
+        this->id = id;
+        this->kind = kind;
+        this->bounds = bounds;
+    }
     ADMItemRef ref() const { return reinterpret_cast<ADMItemRef>(handle); }
 
     Dialog* dialog;
-    int32_t id;
-    ItemKind kind;
-    ADMRect bounds;
-    int32_t picture = 0;
-    int32_t selectedPicture = 0;
-    int32_t disabledPicture = 0;
-    bool booleanValue = false;
-    std::u16string text;
-    std::u16string toolTip;
-    bool enabled = true;
-    bool visible = true;
-    int32_t style = 0;
-    void* userData = nullptr;
     ADMItemNotifyProc notifyProc = nullptr;
     ADMItemTrackProc trackProc = nullptr;
-    int32_t intValue = 0;
-    int32_t precision = 0;
-    int32_t minIntValue = INT32_MIN;
-    int32_t maxIntValue = INT32_MAX;
-    bool multiSelect = false;
     std::vector<ADMRect> pending;
-    std::vector<Redraw> redraws;
     std::unique_ptr<List> list;
     std::unique_ptr<HierarchyList> hierarchy;
     std::vector<std::unique_ptr<ListEntry>> unlinked; // entries taken out of its lists
 };
 
-struct Dialog : Object {
+struct Dialog : Object, DialogProperties {
     static constexpr ObjectKind kKind = ObjectKind::Dialog;
-    Dialog(State& state) : Object(state, kKind) {}
+    Dialog(Desktop& desktop) : Object(desktop, kKind) {}
     ADMDialogRef ref() const { return reinterpret_cast<ADMDialogRef>(handle); }
 
-    SPPluginRef plugin = nullptr;
     std::shared_ptr<const Resources> resources;
-    std::string name;
-    int32_t resourceID = 0;
-    DialogMode mode = DialogMode::Floating;
-    int32_t style = 0;
-    int32_t options = 0;
-    bool visible = false;
-    ADMPoint position{};
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t minWidth = 0, minHeight = 0, maxWidth = INT16_MAX, maxHeight = INT16_MAX;
-    int32_t verticalIncrement = 1;
-    bool wantsFocus = true;
     SPPluginRef cursorPlugin = nullptr;
-    int32_t cursorID = 0;
-    int32_t icons[2] = {0, 0};
-    int drawCount = 0;
-    void* userData = nullptr;
     ADMDialogDrawProc drawProc = nullptr;
     ADMDialogNotifyProc notifyProc = nullptr;
     ADMDialogTrackProc trackProc = nullptr;
@@ -214,8 +182,8 @@ struct Dialog : Object {
 // Trackers, notifiers and drawers live for the one procedure call they are handed to.
 struct Tracker : Object {
     static constexpr ObjectKind kKind = ObjectKind::Tracker;
-    Tracker(State& state, uint64_t gesture, int32_t action, ADMPoint point, int32_t modifiers)
-        : Object(state, kKind), gesture(gesture), action(action), point(point),
+    Tracker(Desktop& desktop, uint64_t gesture, int32_t action, ADMPoint point, int32_t modifiers)
+        : Object(desktop, kKind), gesture(gesture), action(action), point(point),
           modifiers(modifiers) {}
     ADMTrackerRef ref() const { return reinterpret_cast<ADMTrackerRef>(handle); }
 
@@ -227,8 +195,8 @@ struct Tracker : Object {
 
 struct Notifier : Object {
     static constexpr ObjectKind kKind = ObjectKind::Notifier;
-    Notifier(State& state, std::string type, uintptr_t item)
-        : Object(state, kKind), type(std::move(type)), item(item) {}
+    Notifier(Desktop& desktop, std::string type, uintptr_t item)
+        : Object(desktop, kKind), type(std::move(type)), item(item) {}
     ADMNotifierRef ref() const { return reinterpret_cast<ADMNotifierRef>(handle); }
 
     std::string type;
@@ -237,8 +205,8 @@ struct Notifier : Object {
 
 struct Drawer : Object {
     static constexpr ObjectKind kKind = ObjectKind::Drawer;
-    Drawer(State& state, uintptr_t dialog, ADMRect rect)
-        : Object(state, kKind), dialog(dialog), rect(rect) {}
+    Drawer(Desktop& desktop, uintptr_t dialog, ADMRect rect)
+        : Object(desktop, kKind), dialog(dialog), rect(rect) {}
     ADMDrawerRef ref() const { return reinterpret_cast<ADMDrawerRef>(handle); }
 
     uintptr_t dialog;
@@ -247,8 +215,8 @@ struct Drawer : Object {
 
 struct Icon : Object {
     static constexpr ObjectKind kKind = ObjectKind::Icon;
-    Icon(State& state, SPPluginRef plugin, int32_t resourceID)
-        : Object(state, kKind), plugin(plugin), resourceID(resourceID) {}
+    Icon(Desktop& desktop, SPPluginRef plugin, int32_t resourceID)
+        : Object(desktop, kKind), plugin(plugin), resourceID(resourceID) {}
     ADMIconRef ref() const { return reinterpret_cast<ADMIconRef>(handle); }
 
     SPPluginRef plugin;

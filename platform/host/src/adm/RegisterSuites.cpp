@@ -4,6 +4,8 @@
 #include "host/Host.h"
 #include "sdk/SuiteNames.h"
 
+#include <algorithm>
+
 namespace host {
 
 void registerDialogManagerSuites(Host& host) {
@@ -22,16 +24,28 @@ void registerDialogManagerSuites(Host& host) {
 
 namespace adm {
 
-State* liveState() {
-    return State::live();
+Desktop* liveDesktop() {
+    return Desktop::live();
 }
 
 bool present(const void* pointer, const char* operation, const char* what) {
     if (pointer)
         return true;
-    if (State* state = liveState())
-        state->misuse(operation, std::string("null ") + what);
+    if (Desktop* desktop = liveDesktop())
+        desktop->misuse(operation, std::string("null ") + what);
     return false;
+}
+
+void readText(const std::u16string* text, ASUnicode* buffer, int32_t maxLength,
+              const char* operation) {
+    if (!present(buffer, operation, "buffer"))
+        return;
+    const std::size_t count =
+        text ? std::min<std::size_t>(text->size(), static_cast<std::size_t>(std::max(0, maxLength)))
+             : 0;
+    if (text)
+        std::copy_n(text->begin(), count, buffer);
+    buffer[count] = 0;
 }
 
 } // namespace adm

@@ -2,10 +2,12 @@
 // queued answer is played step by step until an item ends the run. The run answers only
 // after the procedure that ended it has returned, and the dialog is destroyed (its destroy
 // procedure run) before the run answers.
-#include "adm/State.h"
+#include "adm/Desktop.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace host::adm {
 
@@ -33,8 +35,8 @@ struct Ending {
     int32_t item = 0;
 };
 
-Ending endingOf(State& state, uintptr_t handle) {
-    const Dialog* dialog = state.find<Dialog>(reinterpret_cast<void*>(handle));
+Ending endingOf(Desktop& desktop, uintptr_t handle) {
+    const Dialog* dialog = desktop.find<Dialog>(reinterpret_cast<void*>(handle));
     if (!dialog)
         return {};
     return Ending{dialog->endRequested, dialog->endItem};
@@ -42,7 +44,7 @@ Ending endingOf(State& state, uintptr_t handle) {
 
 } // namespace
 
-bool State::typeInto(Item& item, std::u16string text) {
+bool Desktop::typeInto(Item& item, std::u16string text) {
     if (item.kind != ItemKind::TextEdit && item.kind != ItemKind::IntEdit &&
         item.kind != ItemKind::PopupList)
         return false;
@@ -53,7 +55,7 @@ bool State::typeInto(Item& item, std::u16string text) {
     return true;
 }
 
-bool State::selectPositions(Item& item, const std::vector<int32_t>& positions) {
+bool Desktop::selectPositions(Item& item, const std::vector<int32_t>& positions) {
     if (!item.list || item.kind == ItemKind::PanelMenu || !item.visible || !item.enabled ||
         !item.dialog->visible)
         return false;
@@ -74,7 +76,7 @@ bool State::selectPositions(Item& item, const std::vector<int32_t>& positions) {
     return true;
 }
 
-bool State::clickItem(Item& item, int32_t modifiers) {
+bool Desktop::clickItem(Item& item, int32_t modifiers) {
     if (!item.visible || item.kind == ItemKind::PanelMenu || !item.dialog->visible)
         return false;
     const bool enabled = item.enabled;
@@ -85,7 +87,7 @@ bool State::clickItem(Item& item, int32_t modifiers) {
     return enabled;
 }
 
-bool State::choosePanelMenuEntry(Dialog& dialog, int32_t entryID) {
+bool Desktop::choosePanelMenuEntry(Dialog& dialog, int32_t entryID) {
     Item* menu = itemOf(dialog, kADMPanelMenuItemID);
     if (!menu || !menu->list || !dialog.visible)
         return false;
@@ -101,7 +103,7 @@ bool State::choosePanelMenuEntry(Dialog& dialog, int32_t entryID) {
     return false;
 }
 
-bool State::resize(Dialog& dialog, int32_t width, int32_t height) {
+bool Desktop::resize(Dialog& dialog, int32_t width, int32_t height) {
     width = std::clamp(width, dialog.minWidth, std::max(dialog.minWidth, dialog.maxWidth));
     height = std::clamp(height, dialog.minHeight, std::max(dialog.minHeight, dialog.maxHeight));
     if (dialog.verticalIncrement > 1)
@@ -115,7 +117,7 @@ bool State::resize(Dialog& dialog, int32_t width, int32_t height) {
     return true;
 }
 
-void State::show(Dialog& dialog, bool visible) {
+void Desktop::show(Dialog& dialog, bool visible) {
     if (dialog.visible == visible)
         return;
     dialog.visible = visible;
@@ -123,216 +125,248 @@ void State::show(Dialog& dialog, bool visible) {
         drawDialog(dialog.handle);
 }
 
-int32_t State::runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
-                        ADMDialogInitProc initProc, void* userData, int32_t options) {
-    RunRecord record;
-    record.dialogName = name ? name : "";
-    record.resourceID = resID;
-    record.mode = DialogMode::Modal;
-    Dialog* dialog = makeDialog(plugin, name, resID, DialogMode::Modal, style, options, userData,
-                                "ADM Dialog Suite Modal");
-    if (!dialog) {
-        runError("modal dialog \"" + record.dialogName + "\" (resource " + std::to_string(resID) +
-                 ") could not be made");
-        runs.push_back(record);
-        return 0;
+namespace {
+
+template <typename Answer> std::optional<Answer> takeOldest(std::deque<Answer>& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    Answer answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+// What a modal run and a popup run do differently; runDialog below is what they share. A
+// policy says how its sentences name the run, whether the run may begin, where the pointer
+// goes meanwhile, where its answer comes from and how the answer's steps are played.
+class ModalPolicy {
+public:
+    using Answer = ModalAnswer;
+    static constexpr DialogMode kMode = DialogMode::Modal;
+    static constexpr const char* kKind = "modal";
+    static constexpr const char* kUnmade = "modal dialog";
+    static constexpr const char* kShown = "dialog";
+    static constexpr const char* kOperation = "ADM Dialog Suite Modal";
+
+    explicit ModalPolicy(Desktop& desktop) : mDesktop(desktop) {}
+
+    std::optional<std::string> refusal() const { return std::nullopt; }
+    // The pointer belongs to the modal dialog while it runs.
+    void begin() { mOuter = std::exchange(mDesktop.gesture, std::nullopt); }
+    void end() { mDesktop.gesture = std::move(mOuter); }
+
+    // The oldest queued answer, else the person's (hostsim asks at its prompt); the source
+    // may destroy the dialog.
+    std::optional<Answer> takeAnswer(ADMDialogRef dialog) {
+        if (auto queued = takeOldest(mDesktop.modalAnswers))
+            return queued;
+        if (mDesktop.modalAnswerSource)
+            return mDesktop.modalAnswerSource(dialog);
+        return std::nullopt;
     }
+
+    // A sentence when a step could not be played.
+    std::optional<std::string> play(const Answer& answer, uintptr_t handle,
+                                    const std::string& what) {
+        for (const ModalStep& step : answer.steps) {
+            const Ending ending = endingOf(mDesktop, handle);
+            Dialog* dialog = mDesktop.find<Dialog>(reinterpret_cast<void*>(handle));
+            if (!dialog || ending.ended)
+                break;
+            if (!playStep(step, *dialog))
+                return "modal " + what + ": the answer's step on item " +
+                       std::to_string(step.itemID) + " could not be played";
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool playStep(const ModalStep& step, Dialog& dialog) {
+        Item* item = mDesktop.itemOf(dialog, step.itemID, step.nth);
+        if (!item)
+            return false;
+        switch (step.kind) {
+        case ModalStep::Kind::TypeText:
+            return mDesktop.typeInto(*item, step.text);
+        case ModalStep::Kind::SelectEntries:
+            return mDesktop.selectPositions(*item, step.entries);
+        case ModalStep::Kind::ClickItem:
+            return mDesktop.clickItem(*item, step.modifiers);
+        }
+        return false;
+    }
+
+    Desktop& mDesktop;
+    std::optional<Gesture> mOuter;
+};
+
+class PopupPolicy {
+public:
+    using Answer = PopupAnswer;
+    static constexpr DialogMode kMode = DialogMode::Popup;
+    static constexpr const char* kKind = "popup";
+    static constexpr const char* kUnmade = "popup";
+    static constexpr const char* kShown = "popup";
+    static constexpr const char* kOperation = "ADM Dialog Suite PopupModal";
+
+    explicit PopupPolicy(Desktop& desktop) : mDesktop(desktop) {}
+
+    // A popup opens from the item the person is pressing; its steps go to that item's tracking.
+    std::optional<std::string> refusal() const {
+        const auto& gesture = mDesktop.gesture;
+        if (!gesture || gesture->aborted || gesture->target != Gesture::Target::Item)
+            return std::string("opened while no item was pressed");
+        return std::nullopt;
+    }
+    void begin() { mPressed = *mDesktop.gesture; }
+    void end() {}
+
+    std::optional<Answer> takeAnswer(ADMDialogRef) { return takeOldest(mDesktop.popupAnswers); }
+
+    std::optional<std::string> play(const Answer& answer, uintptr_t handle,
+                                    const std::string& what) {
+        for (const PopupStep& step : answer.steps) {
+            Dialog* dialog = mDesktop.find<Dialog>(reinterpret_cast<void*>(handle));
+            if (!dialog || dialog->endRequested)
+                break;
+            // The pressed item's tracking may have ended; nothing more reaches it then.
+            const auto& gesture = mDesktop.gesture;
+            if (!gesture || gesture->serial != mPressed.serial || gesture->aborted)
+                break;
+            Item* item = mDesktop.find<Item>(reinterpret_cast<void*>(mPressed.item));
+            if (!item)
+                break;
+            ADMPoint local = step.point;
+            if (step.frame == PopupStep::Frame::PopupItem) {
+                Item* over = mDesktop.itemOf(*dialog, step.popupItemID);
+                if (!over)
+                    return "popup " + what + ": the answer names item " +
+                           std::to_string(step.popupItemID) + ", which it does not have";
+                local = pointInPressedItem(*dialog, *over, *item, step.point);
+            }
+            const ADMPoint dialogPoint{clamp16(local.v + item->bounds.top),
+                                       clamp16(local.h + item->bounds.left)};
+            mDesktop.deliver(step.kind == PopupStep::Kind::Move ? kADMMouseMovedDownAction
+                                                                : kADMButtonUpAction,
+                             dialogPoint, 0);
+        }
+        return std::nullopt;
+    }
+
+private:
+    // A point local to an item of the popup, made local to the pressed item through the screen.
+    static ADMPoint pointInPressedItem(const Dialog& popup, const Item& over, const Item& pressed,
+                                       ADMPoint point) {
+        const Dialog& pressedDialog = *pressed.dialog;
+        const int32_t screenV = popup.position.v + over.bounds.top + point.v;
+        const int32_t screenH = popup.position.h + over.bounds.left + point.h;
+        return ADMPoint{clamp16(screenV - pressedDialog.position.v - pressed.bounds.top),
+                        clamp16(screenH - pressedDialog.position.h - pressed.bounds.left)};
+    }
+
+    Desktop& mDesktop;
+    Gesture mPressed;
+};
+
+struct RunRequest {
+    SPPluginRef plugin;
+    const char* name;
+    int32_t resID;
+    int32_t style;
+    ADMDialogInitProc initProc;
+    void* userData;
+    int32_t options;
+};
+
+template <typename Policy>
+int32_t runDialog(Desktop& desktop, Policy& policy, const RunRequest& asked) {
+    RunRecord record;
+    record.dialogName = asked.name ? asked.name : "";
+    record.resourceID = asked.resID;
+    record.mode = Policy::kMode;
+    const auto unmade = [&](const std::string& why) {
+        desktop.runError(std::string(Policy::kUnmade) + " \"" + record.dialogName +
+                         "\" (resource " + std::to_string(asked.resID) + ") " + why);
+        desktop.runs.push_back(record);
+        return 0;
+    };
+    if (const auto refusal = policy.refusal())
+        return unmade(*refusal);
+    Dialog* dialog =
+        desktop.makeDialog(asked.plugin, asked.name, asked.resID, Policy::kMode, asked.style,
+                           asked.options, asked.userData, Policy::kOperation);
+    if (!dialog)
+        return unmade("could not be made");
     record.dialogName = dialog->name;
     const uintptr_t handle = dialog->handle;
-    // The pointer belongs to the modal dialog while it runs.
-    std::optional<Gesture> outer = std::move(gesture);
-    gesture.reset();
+    const std::string what = describeDialogName(*dialog);
+    const auto alive = [&] { return desktop.find<Dialog>(reinterpret_cast<void*>(handle)); };
+    policy.begin();
     const auto finish = [&](int32_t result) {
-        if (Dialog* d = find<Dialog>(reinterpret_cast<void*>(handle))) {
+        if (Dialog* d = alive()) {
             d->running = false;
             d->visible = false;
-            destroyDialog(handle, true);
+            desktop.destroyDialog(handle, true);
         }
-        gesture = std::move(outer);
+        policy.end();
         record.result = result;
-        runs.push_back(record);
+        desktop.runs.push_back(record);
         return result;
     };
-    const std::string what = describeDialogName(*dialog);
-    if (initProc) {
-        const ADMDialogRef ref = dialog->ref();
-        const ASErr result = callPlugin([&] { return initProc(ref); });
-        if (result != 0) {
-            runError("modal " + what + ": its init procedure answered " + codeText(result) +
-                     "; the dialog was not shown");
-            return finish(0);
-        }
-    }
-    dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-    if (!dialog) {
-        runError("modal " + what + " was destroyed by its init procedure");
+    const auto fail = [&](const std::string& sentence) {
+        desktop.runError(std::string(Policy::kKind) + " " + what + sentence);
         return finish(0);
+    };
+
+    if (asked.initProc) {
+        const ADMDialogRef ref = dialog->ref();
+        const ADMDialogInitProc initProc = asked.initProc;
+        const ASErr result = desktop.callPlugin([&] { return initProc(ref); });
+        if (result != 0)
+            return fail(": its init procedure answered " + codeText(result) + "; the " +
+                        Policy::kShown + " was not shown");
     }
+    dialog = alive();
+    if (!dialog)
+        return fail(" was destroyed by its init procedure");
     if (dialog->endRequested)
         return finish(dialog->endItem);
 
-    std::optional<ModalAnswer> answer;
-    if (!modalAnswers.empty()) {
-        answer = std::move(modalAnswers.front());
-        modalAnswers.pop_front();
-    } else if (modalAnswerSource) {
-        answer = modalAnswerSource(dialog->ref());
-        dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-        if (!dialog)
-            return finish(0);
-    }
-    if (!answer) {
-        runError("modal " + what + " ran with no answer queued");
+    std::optional<typename Policy::Answer> answer = policy.takeAnswer(dialog->ref());
+    dialog = alive();
+    if (!dialog)
         return finish(0);
-    }
+    if (!answer)
+        return fail(" ran with no answer queued");
     record.answered = true;
-    if (!answer->dialogName.empty() && answer->dialogName != dialog->name) {
-        runError("modal " + what + " met the answer queued for \"" + answer->dialogName + "\"");
-        return finish(0);
-    }
+    if (!answer->dialogName.empty() && answer->dialogName != dialog->name)
+        return fail(" met the answer queued for \"" + answer->dialogName + "\"");
 
     dialog->running = true;
-    show(*dialog, true);
-    for (const ModalStep& step : answer->steps) {
-        const Ending ending = endingOf(*this, handle);
-        dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-        if (!dialog || ending.ended)
-            break;
-        Item* item = itemOf(*dialog, step.itemID, step.nth);
-        bool played = false;
-        if (item) {
-            switch (step.kind) {
-            case ModalStep::Kind::TypeText:
-                played = typeInto(*item, step.text);
-                break;
-            case ModalStep::Kind::SelectEntries:
-                played = selectPositions(*item, step.entries);
-                break;
-            case ModalStep::Kind::ClickItem:
-                played = clickItem(*item, step.modifiers);
-                break;
-            }
-        }
-        if (!played) {
-            runError("modal " + what + ": the answer's step on item " +
-                     std::to_string(step.itemID) + " could not be played");
-            return finish(0);
-        }
-    }
-    const Ending ending = endingOf(*this, handle);
-    if (!find<Dialog>(reinterpret_cast<void*>(handle))) {
-        runError("modal " + what + " was destroyed while it ran");
+    desktop.show(*dialog, true);
+    if (const auto unplayed = policy.play(*answer, handle, what)) {
+        desktop.runError(*unplayed);
         return finish(0);
     }
-    if (!ending.ended) {
-        runError("modal " + what + ": the answer's steps ended without closing it");
-        return finish(0);
-    }
+    const Ending ending = endingOf(desktop, handle);
+    if (!alive())
+        return fail(" was destroyed while it ran");
+    if (!ending.ended)
+        return fail(": the answer's steps ended without closing it");
     return finish(ending.item);
 }
 
-int32_t State::runPopup(SPPluginRef plugin, const char* name, int32_t resID,
-                        ADMDialogInitProc initProc, void* userData, int32_t options) {
-    RunRecord record;
-    record.dialogName = name ? name : "";
-    record.resourceID = resID;
-    record.mode = DialogMode::Popup;
-    const auto fail = [&](std::string sentence) {
-        runError(std::move(sentence));
-        runs.push_back(record);
-        return 0;
-    };
-    if (!gesture || gesture->aborted || gesture->target != Gesture::Target::Item)
-        return fail("popup \"" + record.dialogName + "\" (resource " + std::to_string(resID) +
-                    ") opened while no item was pressed");
-    const Gesture pressed = *gesture;
-    Dialog* dialog = makeDialog(plugin, name, resID, DialogMode::Popup, 0, options, userData,
-                                "ADM Dialog Suite PopupModal");
-    if (!dialog)
-        return fail("popup \"" + record.dialogName + "\" (resource " + std::to_string(resID) +
-                    ") could not be made");
-    record.dialogName = dialog->name;
-    const uintptr_t handle = dialog->handle;
-    const std::string what = describeDialogName(*dialog);
-    const auto finish = [&](int32_t result) {
-        if (Dialog* d = find<Dialog>(reinterpret_cast<void*>(handle))) {
-            d->running = false;
-            d->visible = false;
-            destroyDialog(handle, true);
-        }
-        record.result = result;
-        runs.push_back(record);
-        return result;
-    };
-    if (initProc) {
-        const ADMDialogRef ref = dialog->ref();
-        const ASErr result = callPlugin([&] { return initProc(ref); });
-        if (result != 0) {
-            runError("popup " + what + ": its init procedure answered " + codeText(result) +
-                     "; the popup was not shown");
-            return finish(0);
-        }
-    }
-    dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-    if (!dialog) {
-        runError("popup " + what + " was destroyed by its init procedure");
-        return finish(0);
-    }
-    if (dialog->endRequested)
-        return finish(dialog->endItem);
-    if (popupAnswers.empty()) {
-        runError("popup " + what + " ran with no answer queued");
-        return finish(0);
-    }
-    PopupAnswer answer = std::move(popupAnswers.front());
-    popupAnswers.pop_front();
-    record.answered = true;
-    if (!answer.dialogName.empty() && answer.dialogName != dialog->name) {
-        runError("popup " + what + " met the answer queued for \"" + answer.dialogName + "\"");
-        return finish(0);
-    }
+} // namespace
 
-    dialog->running = true;
-    show(*dialog, true);
-    for (const PopupStep& step : answer.steps) {
-        dialog = find<Dialog>(reinterpret_cast<void*>(handle));
-        if (!dialog || dialog->endRequested)
-            break;
-        // The pressed item's tracking may have ended; nothing more reaches it then.
-        if (!gesture || gesture->serial != pressed.serial || gesture->aborted)
-            break;
-        Item* item = find<Item>(reinterpret_cast<void*>(pressed.item));
-        if (!item)
-            break;
-        ADMPoint local = step.point;
-        if (step.frame == PopupStep::Frame::PopupItem) {
-            Item* over = itemOf(*dialog, step.popupItemID);
-            if (!over) {
-                runError("popup " + what + ": the answer names item " +
-                         std::to_string(step.popupItemID) + ", which it does not have");
-                return finish(0);
-            }
-            const Dialog& pressedDialog = *item->dialog;
-            const int32_t screenV = dialog->position.v + over->bounds.top + step.point.v;
-            const int32_t screenH = dialog->position.h + over->bounds.left + step.point.h;
-            local = ADMPoint{clamp16(screenV - pressedDialog.position.v - item->bounds.top),
-                             clamp16(screenH - pressedDialog.position.h - item->bounds.left)};
-        }
-        const ADMPoint dialogPoint{clamp16(local.v + item->bounds.top),
-                                   clamp16(local.h + item->bounds.left)};
-        deliver(step.kind == PopupStep::Kind::Move ? kADMMouseMovedDownAction : kADMButtonUpAction,
-                dialogPoint, 0);
-    }
-    const Ending ending = endingOf(*this, handle);
-    if (!find<Dialog>(reinterpret_cast<void*>(handle))) {
-        runError("popup " + what + " was destroyed while it ran");
-        return finish(0);
-    }
-    if (!ending.ended) {
-        runError("popup " + what + ": the answer's steps ended without closing it");
-        return finish(0);
-    }
-    return finish(ending.item);
+int32_t Desktop::runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+                          ADMDialogInitProc initProc, void* userData, int32_t options) {
+    ModalPolicy policy(*this);
+    return runDialog(*this, policy, {plugin, name, resID, style, initProc, userData, options});
+}
+
+int32_t Desktop::runPopup(SPPluginRef plugin, const char* name, int32_t resID,
+                          ADMDialogInitProc initProc, void* userData, int32_t options) {
+    PopupPolicy policy(*this);
+    return runDialog(*this, policy, {plugin, name, resID, 0, initProc, userData, options});
 }
 
 } // namespace host::adm

@@ -1,7 +1,7 @@
 // The pointer inside a dialog: the dialog's tracker first, then what lies under the press,
 // which keeps every move and the release until its tracking ends; the default tracking of
 // items, plain lists and hierarchy entries.
-#include "adm/State.h"
+#include "adm/Desktop.h"
 
 #include <algorithm>
 
@@ -39,13 +39,13 @@ int depthOf(const ListEntry& entry) {
 }
 
 // The selected entries of the whole hierarchy, to tell whether a press changed anything.
-std::vector<ListEntry*> selection(State& state, HierarchyList& top) {
-    return state.selectedIn(top, true);
+std::vector<ListEntry*> selection(Desktop& desktop, HierarchyList& top) {
+    return desktop.selectedIn(top, true);
 }
 
 } // namespace
 
-void State::pointer(uintptr_t dialogHandle, int32_t action, ADMPoint point, int32_t modifiers) {
+void Desktop::pointer(uintptr_t dialogHandle, int32_t action, ADMPoint point, int32_t modifiers) {
     Dialog* dialog = find<Dialog>(reinterpret_cast<void*>(dialogHandle));
     if (!dialog)
         return;
@@ -98,7 +98,7 @@ void State::pointer(uintptr_t dialogHandle, int32_t action, ADMPoint point, int3
     deliver(action, point, modifiers);
 }
 
-void State::deliver(int32_t action, ADMPoint point, int32_t modifiers) {
+void Desktop::deliver(int32_t action, ADMPoint point, int32_t modifiers) {
     if (!gesture)
         return;
     const Gesture pressed = *gesture;
@@ -165,7 +165,7 @@ void State::deliver(int32_t action, ADMPoint point, int32_t modifiers) {
         sendItemNotify(pressed.item, kADMUserChangedNotifier);
 }
 
-ASBoolean State::defaultItemTrack(Item& item, const Tracker& tracker) {
+ASBoolean Desktop::defaultItemTrack(Item& item, const Tracker& tracker) {
     const ADMRect local{0, 0, clamp16(item.bounds.bottom - item.bounds.top),
                         clamp16(item.bounds.right - item.bounds.left)};
     const bool inside = within(tracker.point, local);
@@ -217,7 +217,7 @@ ASBoolean State::defaultItemTrack(Item& item, const Tracker& tracker) {
     }
 }
 
-ASBoolean State::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
+ASBoolean Desktop::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
     if (!entry.list || !gesture || gesture->serial != tracker.gesture)
         return false;
     HierarchyList& top = root(*entry.list);
@@ -225,6 +225,16 @@ ASBoolean State::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
         return false; // taken out of its list
     const uintptr_t listItem = top.item->handle;
     const bool multi = top.item->multiSelect;
+    // A plain press selects the entry alone and anchors later ranges at it.
+    const auto selectAlone = [&] {
+        deselectAll(top);
+        setSelected(entry, true);
+        top.anchor = entry.handle;
+    };
+    const auto notifyChangeSince = [&](const std::vector<ListEntry*>& before) {
+        if (selection(*this, top) != before)
+            sendItemNotify(listItem, kADMUserChangedNotifier);
+    };
     if (tracker.action == kADMButtonDownAction) {
         const int32_t indent = depthOf(entry) * DialogManager::kLevelIndent;
         if (entry.child && tracker.point.h >= indent &&
@@ -258,28 +268,22 @@ ASBoolean State::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
             // selection settles on the release if the pointer stayed on the row.
             gesture->selectOnRelease = true;
         } else {
-            deselectAll(top);
-            setSelected(entry, true);
-            top.anchor = entry.handle;
+            selectAlone();
         }
-        if (selection(*this, top) != before)
-            sendItemNotify(listItem, kADMUserChangedNotifier);
+        notifyChangeSince(before);
         return true;
     }
     if (tracker.action == kADMButtonUpAction && gesture->selectOnRelease && !gesture->leftPress) {
         gesture->selectOnRelease = false;
         const auto before = selection(*this, top);
-        deselectAll(top);
-        setSelected(entry, true);
-        top.anchor = entry.handle;
-        if (selection(*this, top) != before)
-            sendItemNotify(listItem, kADMUserChangedNotifier);
+        selectAlone();
+        notifyChangeSince(before);
         return true;
     }
     return false;
 }
 
-void State::abort(const Tracker& tracker) {
+void Desktop::abort(const Tracker& tracker) {
     if (gesture && gesture->serial == tracker.gesture)
         gesture->aborted = true;
 }

@@ -1,7 +1,7 @@
 // AI Action Manager and AI File Format: parameter blocks, the host's actions and the names of
 // its file formats.
+#include "core/Application.h"
 #include "core/FileFormats.h"
-#include "core/HostState.h"
 #include "host/Documents.h"
 #include "host/Encoding.h"
 #include "host/User.h"
@@ -20,13 +20,6 @@ using ParamValue = std::variant<int32_t, std::string, std::u16string>;
 // Blocks live for the run of one host; a fresh host starts with none.
 std::map<uintptr_t, std::map<uint32_t, ParamValue>> gBlocks;
 
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
-
 std::map<uint32_t, ParamValue>* blockOf(AIActionParamValueRef value, const char* operation) {
     const auto found = gBlocks.find(serialOf(value));
     if (found == gBlocks.end()) {
@@ -37,11 +30,11 @@ std::map<uint32_t, ParamValue>* blockOf(AIActionParamValueRef value, const char*
 }
 
 ASErr newActionParamValue(AIActionParamValueRef* value) {
-    Host::State* state = liveState();
-    if (state == nullptr || value == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || value == nullptr) {
         return kBadParameterErr;
     }
-    const uintptr_t serial = state->newSerial();
+    const uintptr_t serial = app->newSerial();
     gBlocks[serial];
     *value = makeHandle<AIActionParamValueRef>(serial);
     return kNoErr;

@@ -1,18 +1,11 @@
 // AI Art, AI Placed and AI Raster: the art trees of the layers and the files art links to.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Documents.h"
 #include "sdk/AIDocumentSuites.h"
 
 namespace host {
 
 namespace {
-
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
 
 Art* artOf(AIArtHandle handle, const char* operation) {
     Host* host = Host::current();
@@ -110,7 +103,7 @@ ASErr getLinkedPath(AIArtHandle art, const char** path, int16_t type, const char
     if (found->type != type) {
         return refuse(operation, "the art is not of the kind this suite links");
     }
-    *path = Host::current()->state().keepText(operation, found->linkedPath);
+    *path = Host::current()->application().keepText(operation, found->linkedPath);
     return kNoErr;
 }
 

@@ -1,7 +1,9 @@
 // The basic suite: suites by exact name and version, counted; the host's block allocator.
-#include "core/HostState.h"
+#include "core/Application.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace host {
@@ -9,39 +11,42 @@ namespace host {
 namespace {
 
 ASErr acquireSuite(const char* name, int32_t version, const void** suite) {
-    Host::State* state = liveState();
-    if (state == nullptr || name == nullptr || suite == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || name == nullptr || suite == nullptr) {
         return kBadParameterErr;
     }
-    const auto found = state->suites.find({name, version});
-    if (found == state->suites.end()) {
+    if (ASErr code = kNoErr; armedToFail("SPBasicSuite.AcquireSuite", &code)) {
+        return code;
+    }
+    const auto found = app->suites.find({name, version});
+    if (found == app->suites.end()) {
         std::string known;
-        for (const auto& [id, table] : state->suites) {
+        for (const auto& [id, table] : app->suites) {
             if (id.first == name) {
                 known += (known.empty() ? "" : ", ") + std::to_string(id.second);
             }
         }
-        state->misuse.record("SPBasicSuite.AcquireSuite",
-                             "\"" + std::string(name) + "\" version " + std::to_string(version) +
-                                 (known.empty() ? " is not a suite of this host"
-                                                : " refused; the host has version " + known));
+        app->misuse.record("SPBasicSuite.AcquireSuite",
+                           "\"" + std::string(name) + "\" version " + std::to_string(version) +
+                               (known.empty() ? " is not a suite of this host"
+                                              : " refused; the host has version " + known));
         return kNotFoundErr;
     }
-    ++state->acquisitions[{name, version}];
+    ++app->acquisitions[{name, version}];
     *suite = found->second;
     return kNoErr;
 }
 
 ASErr releaseSuite(const char* name, int32_t version) {
-    Host::State* state = liveState();
-    if (state == nullptr || name == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || name == nullptr) {
         return kBadParameterErr;
     }
-    const auto held = state->acquisitions.find({name, version});
-    if (held == state->acquisitions.end() || held->second == 0) {
-        state->misuse.record("SPBasicSuite.ReleaseSuite", "\"" + std::string(name) + "\" version " +
-                                                              std::to_string(version) +
-                                                              " released but not held");
+    const auto held = app->acquisitions.find({name, version});
+    if (held == app->acquisitions.end() || held->second == 0) {
+        app->misuse.record("SPBasicSuite.ReleaseSuite", "\"" + std::string(name) + "\" version " +
+                                                            std::to_string(version) +
+                                                            " released but not held");
         return kBadParameterErr;
     }
     --held->second;
@@ -49,42 +54,59 @@ ASErr releaseSuite(const char* name, int32_t version) {
 }
 
 ASErr allocateBlock(size_t size, void** block) {
-    Host::State* state = liveState();
-    if (state == nullptr || block == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || block == nullptr) {
         return kBadParameterErr;
     }
     *block = nullptr;
-    if (state->allocationsUntilFailure > 0 && --state->allocationsUntilFailure == 0) {
+    if (app->allocationsUntilFailure > 0 && --app->allocationsUntilFailure == 0) {
         return kOutOfMemoryErr;
     }
-    void* memory = std::malloc(size == 0 ? 1 : size);
+    const std::size_t bytes = size == 0 ? 1 : size;
+    auto& freed = app->freedBlocks;
+    const auto fitting = std::find_if(freed.rbegin(), freed.rend(),
+                                      [&](const auto& kept) { return kept.second >= bytes; });
+    if (fitting != freed.rend()) {
+        *block = fitting->first;
+        app->blocks.emplace(fitting->first, fitting->second);
+        freed.erase(std::next(fitting).base());
+        return kNoErr;
+    }
+    void* memory = std::malloc(bytes);
     if (memory == nullptr) {
         return kOutOfMemoryErr;
     }
-    state->blocks.insert(memory);
+    app->blocks.emplace(memory, bytes);
     *block = memory;
     return kNoErr;
 }
 
 ASErr freeBlock(void* block) {
-    Host::State* state = liveState();
+    Host::Application* app = liveApplication();
     if (block == nullptr) {
         return kNoErr;
     }
-    if (state == nullptr || state->blocks.erase(block) == 0) {
-        if (state != nullptr) {
-            state->misuse.record("SPBasicSuite.FreeBlock", "a block the host did not hand out");
-        }
+    if (app == nullptr) {
         return kBadParameterErr;
     }
-    std::free(block);
+    const auto held = app->blocks.find(block);
+    if (held == app->blocks.end()) {
+        app->misuse.record("SPBasicSuite.FreeBlock", "a block the host did not hand out");
+        return kBadParameterErr;
+    }
+    if (app->reuseFreedBlocks) {
+        app->freedBlocks.push_back(*held);
+    } else {
+        std::free(block);
+    }
+    app->blocks.erase(held);
     return kNoErr;
 }
 
 } // namespace
 
 void registerBasicSuite(Host& host) {
-    auto& basic = host.state().basic;
+    auto& basic = host.application().basic;
     basic.AcquireSuite = acquireSuite;
     basic.ReleaseSuite = releaseSuite;
     basic.AllocateBlock = allocateBlock;
@@ -92,16 +114,16 @@ void registerBasicSuite(Host& host) {
 }
 
 void Host::registerSuite(sdk::SuiteId id, const void* table) {
-    mState->suites[{id.name, id.version}] = table;
+    mApp->suites[{id.name, id.version}] = table;
 }
 
 const SPBasicSuite* Host::basicSuite() const {
-    return &mState->basic;
+    return &mApp->basic;
 }
 
 int Host::suiteAcquisitions(const char* name) const {
     int count = 0;
-    for (const auto& [suite, held] : mState->acquisitions) {
+    for (const auto& [suite, held] : mApp->acquisitions) {
         if (name != nullptr && suite.first == name) {
             count += held;
         }
@@ -110,11 +132,15 @@ int Host::suiteAcquisitions(const char* name) const {
 }
 
 void Host::failAllocationAt(int n) {
-    mState->allocationsUntilFailure = n > 0 ? n : 0;
+    mApp->allocationsUntilFailure = n > 0 ? n : 0;
+}
+
+void Host::reuseFreedBlocks(bool reuse) {
+    mApp->reuseFreedBlocks = reuse;
 }
 
 std::size_t Host::liveBlocks() const {
-    return mState->blocks.size();
+    return mApp->blocks.size();
 }
 
 // The failures armed in the live host; only one host lives at a time.
@@ -122,14 +148,14 @@ int gArmedFailures = 0;
 
 void Host::failOperationAt(const std::string& operation, int n, ASErr code) {
     if (n > 0) {
-        mState->armedFailures[operation] = {n, code};
+        mApp->armedFailures[operation] = {n, code};
     } else {
-        mState->armedFailures.erase(operation);
+        mApp->armedFailures.erase(operation);
     }
-    gArmedFailures = static_cast<int>(mState->armedFailures.size());
+    gArmedFailures = static_cast<int>(mApp->armedFailures.size());
 }
 
-bool Host::State::failsNow(std::string_view operation, ASErr* code) {
+bool Host::Application::failsNow(std::string_view operation, ASErr* code) {
     const auto armed = armedFailures.find(operation);
     if (armed == armedFailures.end() || --armed->second.first > 0) {
         return false;
@@ -141,8 +167,8 @@ bool Host::State::failsNow(std::string_view operation, ASErr* code) {
 }
 
 bool armedToFailNow(std::string_view operation, ASErr* code) {
-    Host::State* state = liveState();
-    return state != nullptr && state->failsNow(operation, code);
+    Host::Application* app = liveApplication();
+    return app != nullptr && app->failsNow(operation, code);
 }
 
 } // namespace host

@@ -1,5 +1,5 @@
 // Document dictionaries and the AI Dictionary Suite over them.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Documents.h"
 #include "sdk/AIDocumentSuites.h"
 
@@ -29,13 +29,6 @@ void Dictionary::erase(std::string_view key) {
 
 namespace {
 
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
-
 // The dictionary a reference stands for and the key's name; null when either is unknown (the
 // misuse is recorded).
 Dictionary* resolve(AIDictionaryRef ref, AIDictKey key, const char* operation, std::string* name) {
@@ -43,9 +36,9 @@ Dictionary* resolve(AIDictionaryRef ref, AIDictKey key, const char* operation, s
     if (host == nullptr) {
         return nullptr;
     }
-    auto& state = host->state();
-    const auto held = state.dictionaryRefs.find(serialOf(ref));
-    if (held == state.dictionaryRefs.end()) {
+    auto& app = host->application();
+    const auto held = app.dictionaryRefs.find(serialOf(ref));
+    if (held == app.dictionaryRefs.end()) {
         refuse(operation, "unknown or released dictionary reference");
         return nullptr;
     }
@@ -54,8 +47,8 @@ Dictionary* resolve(AIDictionaryRef ref, AIDictKey key, const char* operation, s
         refuse(operation, "the dictionary's document is closed");
         return nullptr;
     }
-    const auto keyName = state.dictKeyNames.find(serialOf(key));
-    if (keyName == state.dictKeyNames.end()) {
+    const auto keyName = app.dictKeyNames.find(serialOf(key));
+    if (keyName == app.dictKeyNames.end()) {
         refuse(operation, "unknown dictionary key");
         return nullptr;
     }
@@ -64,17 +57,17 @@ Dictionary* resolve(AIDictionaryRef ref, AIDictKey key, const char* operation, s
 }
 
 AIDictKey keyOf(const char* name) {
-    Host::State* state = liveState();
-    if (state == nullptr || name == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || name == nullptr) {
         return nullptr;
     }
-    const auto found = state->dictKeys.find(std::string_view(name));
-    if (found != state->dictKeys.end()) {
+    const auto found = app->dictKeys.find(std::string_view(name));
+    if (found != app->dictKeys.end()) {
         return makeHandle<AIDictKey>(found->second);
     }
-    const uintptr_t serial = state->newSerial();
-    state->dictKeys.emplace(name, serial);
-    state->dictKeyNames.emplace(serial, name);
+    const uintptr_t serial = app->newSerial();
+    app->dictKeys.emplace(name, serial);
+    app->dictKeyNames.emplace(serial, name);
     return makeHandle<AIDictKey>(serial);
 }
 
@@ -164,11 +157,11 @@ ASErr setBinaryEntry(AIDictionaryRef ref, AIDictKey key, const void* data, int32
 }
 
 ASErr release(AIDictionaryRef ref) {
-    Host::State* state = liveState();
-    if (state == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr) {
         return kBadParameterErr;
     }
-    if (state->dictionaryRefs.erase(serialOf(ref)) == 0) {
+    if (app->dictionaryRefs.erase(serialOf(ref)) == 0) {
         return refuse("AIDictionarySuite.Release",
                       "unknown or already released dictionary reference");
     }

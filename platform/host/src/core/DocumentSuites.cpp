@@ -1,6 +1,6 @@
 // AI Document List and AI Document: the open documents and the current one.
+#include "core/Application.h"
 #include "core/FileFormats.h"
-#include "core/HostState.h"
 #include "host/Alerts.h"
 #include "host/Documents.h"
 #include "host/User.h"
@@ -11,13 +11,6 @@
 namespace host {
 
 namespace {
-
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
 
 // --- AI Document List ---------------------------------------------------------------------
 
@@ -159,7 +152,8 @@ ASErr getDocumentFilePath(const char** path) {
     if (currentOrRefuse(host, "AIDocumentSuite.GetDocumentFilePath") == nullptr) {
         return kBadParameterErr;
     }
-    *path = host->state().keepText("GetDocumentFilePath", host->documents().reportedFilePath());
+    *path =
+        host->application().keepText("GetDocumentFilePath", host->documents().reportedFilePath());
     return kNoErr;
 }
 
@@ -172,8 +166,8 @@ ASErr getDictionary(AIDictionaryRef* dictionary) {
     if (current == nullptr) {
         return kBadParameterErr;
     }
-    const uintptr_t serial = host->state().newSerial();
-    host->state().dictionaryRefs.emplace(serial, current->handle);
+    const uintptr_t serial = host->application().newSerial();
+    host->application().dictionaryRefs.emplace(serial, current->handle);
     *dictionary = makeHandle<AIDictionaryRef>(serial);
     return kNoErr;
 }

@@ -1,6 +1,6 @@
 #include "host/Documents.h"
 
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/DocumentFiles.h"
 #include "host/Encoding.h"
 #include "host/Notifiers.h"
@@ -66,7 +66,7 @@ struct Documents::Impl {
     void giveArtHandles(std::vector<std::unique_ptr<Art>>& art) {
         for (auto& item : art) {
             if (item->handle == nullptr) {
-                item->handle = makeHandle<AIArtHandle>(host.state().newSerial());
+                item->handle = makeHandle<AIArtHandle>(host.application().newSerial());
             }
             giveArtHandles(item->children);
         }
@@ -189,13 +189,13 @@ Document& Documents::add(std::unique_ptr<Document> document) {
     if (!document) {
         throw std::invalid_argument("no document to add");
     }
-    auto& state = mImpl->host.state();
-    document->handle = makeHandle<AIDocumentHandle>(state.newSerial());
+    auto& app = mImpl->host.application();
+    document->handle = makeHandle<AIDocumentHandle>(app.newSerial());
     if (document->name.empty()) {
         document->name = nextUntitledName();
     }
     for (auto& layer : document->layers) {
-        layer->handle = makeHandle<AILayerHandle>(state.newSerial());
+        layer->handle = makeHandle<AILayerHandle>(app.newSerial());
         mImpl->giveArtHandles(layer->art);
         mImpl->layersByHandle[layer->handle] = layer.get();
     }
@@ -282,7 +282,7 @@ Layer& Documents::addLayer(Document& document, std::u16string title, std::size_t
     }
     auto layer = std::make_unique<Layer>();
     layer->title = std::move(title);
-    layer->handle = makeHandle<AILayerHandle>(mImpl->host.state().newSerial());
+    layer->handle = makeHandle<AILayerHandle>(mImpl->host.application().newSerial());
     index = std::min(index, document.layers.size());
     Layer& added = *layer;
     document.layers.insert(document.layers.begin() + static_cast<std::ptrdiff_t>(index),

@@ -1,6 +1,6 @@
 #include "host/Host.h"
 
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "core/SettingsFolder.h"
 #include "host/Documents.h"
 #include "host/Menus.h"
@@ -29,7 +29,7 @@ const char* versionName(HostVersion version) {
 }
 } // namespace
 
-PluginRecord* Host::State::plugin(SPPluginRef ref) const {
+PluginRecord* Host::Application::plugin(SPPluginRef ref) const {
     for (const auto& record : plugins) {
         if (record->ref == ref) {
             return record.get();
@@ -38,44 +38,55 @@ PluginRecord* Host::State::plugin(SPPluginRef ref) const {
     return nullptr;
 }
 
-const char* Host::State::keepText(const std::string& slot, std::string text) {
+const char* Host::Application::keepText(const std::string& slot, std::string text) {
     auto& kept = outTexts[slot];
     kept = std::move(text);
     return kept.c_str();
 }
 
-const ASUnicode* Host::State::keepUnits(const std::string& slot, std::u16string units) {
+const ASUnicode* Host::Application::keepUnits(const std::string& slot, std::u16string units) {
     auto& kept = outUnits[slot];
     kept = std::move(units);
     return reinterpret_cast<const ASUnicode*>(kept.c_str());
 }
 
-Host::State* liveState() {
-    return gCurrent != nullptr ? &gCurrent->state() : nullptr;
+Host::Application* liveApplication() {
+    return gCurrent != nullptr ? &gCurrent->application() : nullptr;
 }
 
-Host::Host(HostOptions options) : mState(std::make_unique<State>()) {
+ASErr refuse(const char* operation, const std::string& what) {
+    if (Host::Application* app = liveApplication()) {
+        app->misuse.record(operation, what);
+    }
+    return kBadParameterErr;
+}
+
+Host::Host(HostOptions options) : mApp(std::make_unique<Application>()) {
     if (gCurrent != nullptr) {
         throw std::logic_error("another Host is alive; only one may live at a time");
     }
-    mState->options = std::move(options);
+    mApp->options = std::move(options);
     gCurrent = this;
     try {
         prepareSettingsFolder(settingsFolder());
-        mState->preferences =
-            std::make_unique<Preferences>(settingsFolder() / kPreferencesFileName);
-        if (!mState->preferences->loadError().empty()) {
-            mState->misuse.record("Preferences", mState->preferences->loadError());
+        mApp->preferences = std::make_unique<Preferences>(settingsFolder() / kPreferencesFileName);
+        if (!mApp->preferences->loadError().empty()) {
+            mApp->misuse.record("Preferences", mApp->preferences->loadError());
         }
-        mState->menus = std::make_unique<Menus>();
-        mState->notifiers = std::make_unique<Notifiers>(*this);
-        mState->documents = std::make_unique<Documents>(*this);
-        mState->user = std::make_unique<User>(*this);
+        mApp->menus = std::make_unique<Menus>();
+        mApp->notifiers = std::make_unique<Notifiers>(*this);
+        mApp->documents = std::make_unique<Documents>(*this);
+        mApp->user = std::make_unique<User>(*this);
         registerBasicSuite(*this);
         registerPluginSuites(*this);
         registerNotifierSuite(*this);
         registerMenuSuite(*this);
-        registerServiceSuites(*this);
+        registerFoldersSuite(*this);
+        registerPreferenceSuite(*this);
+        registerUndoSuite(*this);
+        registerUserSuite(*this);
+        registerUnicodeStringSuite(*this);
+        registerFilePathSuite(*this);
         registerDocumentSuites(*this);
         registerDictionarySuite(*this);
         registerLayerSuite(*this);
@@ -89,17 +100,21 @@ Host::Host(HostOptions options) : mState(std::make_unique<State>()) {
 }
 
 Host::~Host() {
-    if (mState->running) {
+    if (mApp->running) {
         shutdown();
     }
     // Documents and dialogs go while the host is still current: their teardown may reach it.
-    mState->dialogUser.reset();
-    mState->dialogs.reset();
+    mApp->dialogUser.reset();
+    mApp->dialogs.reset();
     // The host's heap goes with it; blocks still held are the plug-in's to have freed.
-    for (void* block : mState->blocks) {
+    for (const auto& [block, size] : mApp->blocks) {
         std::free(block);
     }
-    mState->blocks.clear();
+    for (const auto& [block, size] : mApp->freedBlocks) {
+        std::free(block);
+    }
+    mApp->blocks.clear();
+    mApp->freedBlocks.clear();
     gArmedFailures = 0;
     gCurrent = nullptr;
 }
@@ -108,91 +123,81 @@ Host* Host::current() {
     return gCurrent;
 }
 
-Host::State& Host::state() {
-    return *mState;
+Host::Application& Host::application() {
+    return *mApp;
 }
 
 const HostOptions& Host::options() const {
-    return mState->options;
+    return mApp->options;
 }
 
 std::string Host::versionText() const {
-    return versionName(mState->options.version);
+    return versionName(mApp->options.version);
 }
 
 std::filesystem::path Host::filtersFolder() const {
-    return mState->options.applicationsDir / ("Adobe Illustrator " + versionText()) /
+    return mApp->options.applicationsDir / ("Adobe Illustrator " + versionText()) /
            "Plug-ins.localized" / "Illustrator Filters.localized";
 }
 
 std::filesystem::path Host::settingsFolder() const {
-    return mState->options.settingsRoot / ("Adobe Illustrator " + versionText() + " Settings");
+    return mApp->options.settingsRoot / ("Adobe Illustrator " + versionText() + " Settings");
 }
 
 const UndoRecord& Host::undo() const {
-    return mState->undo;
+    return mApp->undo;
 }
 
 Alerts& Host::alerts() {
-    return mState->alerts;
+    return mApp->alerts;
 }
 MisuseLog& Host::misuse() {
-    return mState->misuse;
+    return mApp->misuse;
 }
 Documents& Host::documents() {
-    return *mState->documents;
+    return *mApp->documents;
 }
 Menus& Host::menus() {
-    return *mState->menus;
+    return *mApp->menus;
 }
 Notifiers& Host::notifiers() {
-    return *mState->notifiers;
+    return *mApp->notifiers;
 }
 Preferences& Host::preferences() {
-    return *mState->preferences;
+    return *mApp->preferences;
 }
 User& Host::user() {
-    return *mState->user;
-}
-
-bool Host::hasDialogManager() const {
-    return mState->dialogs != nullptr;
+    return *mApp->user;
 }
 
 DialogManager& Host::dialogs() {
-    if (!mState->dialogs) {
-        throw std::logic_error("this host has no dialog manager");
-    }
-    return *mState->dialogs;
+    return *mApp->dialogs;
 }
 
 DialogUser& Host::dialogUser() {
-    if (!mState->dialogUser) {
-        throw std::logic_error("this host has no dialog manager");
-    }
-    return *mState->dialogUser;
+    return *mApp->dialogUser;
 }
 
 int Host::pluginCallDepth() const {
-    return mState->callDepth;
+    return mApp->callDepth;
 }
 
 PluginCallScope::PluginCallScope(Host& host) : mHost(host) {
-    ++mHost.state().callDepth;
+    ++mHost.application().callDepth;
 }
 
 PluginCallScope::~PluginCallScope() {
-    if (--mHost.state().callDepth == 0) {
+    if (--mHost.application().callDepth == 0) {
         runIdle(mHost);
     }
 }
 
 void runIdle(Host& host) {
-    Host::State& state = host.state();
-    if (state.idling) {
+    Host::Application& app = host.application();
+    if (app.idling) {
         return;
     }
-    state.idling = true;
+    app.idling = true;
     // Handlers of the notifications may change lists again, and draw procedures in principle
     // layers; the rounds are bounded like the notifiers' own.
     constexpr int kMaxRounds = 64;
@@ -204,7 +209,7 @@ void runIdle(Host& host) {
             break;
         }
     }
-    state.idling = false;
+    app.idling = false;
 }
 
 } // namespace host

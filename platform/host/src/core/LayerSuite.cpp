@@ -1,5 +1,5 @@
 // AI Layer: the current document's layers.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Documents.h"
 #include "host/Encoding.h"
 #include "sdk/AIDocumentSuites.h"
@@ -7,13 +7,6 @@
 namespace host {
 
 namespace {
-
-ASErr refuse(const char* operation, const std::string& what) {
-    if (Host::State* state = liveState()) {
-        state->misuse.record(operation, what);
-    }
-    return kBadParameterErr;
-}
 
 // Why a handle names no layer of the current document, for the misuse log. Kept out of the
 // way of the common road, which plug-ins take millions of times in a refresh.

@@ -1,4 +1,4 @@
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Encoding.h"
 #include "host/Menus.h"
 #include "sdk/AIApplicationSuites.h"
@@ -6,11 +6,6 @@
 namespace host {
 
 namespace {
-
-ASErr refuse(Host::State& state, const char* operation, const std::string& what) {
-    state.misuse.record(operation, what);
-    return kBadParameterErr;
-}
 
 ASErr addMenuItemZString(SPPluginRef plugin, const char* inKey,
                          const AIPlatformAddMenuItemDataUS* data, int32_t options,
@@ -20,16 +15,18 @@ ASErr addMenuItemZString(SPPluginRef plugin, const char* inKey,
         return kBadParameterErr;
     }
     constexpr const char* op = "AIMenuSuite.AddMenuItemZString";
-    auto& state = host->state();
+    if (ASErr code = kNoErr; armedToFail(op, &code)) {
+        return code;
+    }
     if (inKey == nullptr || data == nullptr || data->groupName == nullptr ||
         data->itemText == nullptr || item == nullptr) {
-        return refuse(state, op, "a null argument");
+        return refuse(op, "a null argument");
     }
     if (!host->knowsPlugin(plugin)) {
-        return refuse(state, op, "unknown plug-in");
+        return refuse(op, "unknown plug-in");
     }
     if (!host->menus().hasGroup(data->groupName)) {
-        return refuse(state, op, "no menu group \"" + std::string(data->groupName) + "\"");
+        return refuse(op, "no menu group \"" + std::string(data->groupName) + "\"");
     }
     MenuItem& added =
         host->menus().addItem(plugin, inKey, data->groupName,
@@ -45,19 +42,21 @@ ASErr addMenuGroupAsSubMenu(const char* name, int32_t /*options*/, AIMenuItemHan
         return kBadParameterErr;
     }
     constexpr const char* op = "AIMenuSuite.AddMenuGroupAsSubMenu";
-    auto& state = host->state();
+    if (ASErr code = kNoErr; armedToFail(op, &code)) {
+        return code;
+    }
     if (name == nullptr || group == nullptr) {
-        return refuse(state, op, "a null argument");
+        return refuse(op, "a null argument");
     }
     MenuItem* parent = host->menus().item(parentItem);
     if (parent == nullptr) {
-        return refuse(state, op, "unknown menu item");
+        return refuse(op, "unknown menu item");
     }
     if (host->menus().hasGroup(name)) {
-        return refuse(state, op, "the menu group \"" + std::string(name) + "\" exists already");
+        return refuse(op, "the menu group \"" + std::string(name) + "\" exists already");
     }
     if (!parent->submenu.empty()) {
-        return refuse(state, op, "the item \"" + parent->text + "\" has a submenu already");
+        return refuse(op, "the item \"" + parent->text + "\" has a submenu already");
     }
     *group = host->menus().addSubmenuGroup(name, parentItem).handle;
     return kNoErr;
@@ -67,6 +66,9 @@ ASErr countMenuGroups(int32_t* count) {
     Host* host = Host::current();
     if (host == nullptr || count == nullptr) {
         return kBadParameterErr;
+    }
+    if (ASErr code = kNoErr; armedToFail("AIMenuSuite.CountMenuGroups", &code)) {
+        return code;
     }
     *count = static_cast<int32_t>(host->menus().groupCount());
     return kNoErr;
@@ -80,7 +82,7 @@ ASErr getNthMenuGroup(int32_t index, AIMenuGroup* group) {
     const MenuGroup* found =
         index < 0 ? nullptr : host->menus().groupAt(static_cast<std::size_t>(index));
     if (found == nullptr) {
-        return refuse(host->state(), "AIMenuSuite.GetNthMenuGroup",
+        return refuse("AIMenuSuite.GetNthMenuGroup",
                       "index " + std::to_string(index) + " names no group");
     }
     *group = found->handle;
@@ -94,7 +96,7 @@ ASErr getMenuGroupName(AIMenuGroup group, const char** name) {
     }
     const MenuGroup* found = host->menus().group(group);
     if (found == nullptr) {
-        return refuse(host->state(), "AIMenuSuite.GetMenuGroupName", "unknown menu group");
+        return refuse("AIMenuSuite.GetMenuGroupName", "unknown menu group");
     }
     *name = found->name.c_str();
     return kNoErr;
@@ -107,7 +109,7 @@ ASErr checkItem(AIMenuItemHandle item, ASBoolean checked) {
     }
     MenuItem* found = host->menus().item(item);
     if (found == nullptr) {
-        return refuse(host->state(), "AIMenuSuite.CheckItem", "unknown menu item");
+        return refuse("AIMenuSuite.CheckItem", "unknown menu item");
     }
     found->checked = checked != 0;
     return kNoErr;

@@ -1,4 +1,4 @@
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Notifiers.h"
 #include "sdk/AIApplicationSuites.h"
 

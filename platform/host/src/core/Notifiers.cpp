@@ -1,6 +1,6 @@
 #include "host/Notifiers.h"
 
-#include "core/HostState.h"
+#include "core/Application.h"
 
 #include <algorithm>
 
@@ -23,20 +23,20 @@ Notifiers::~Notifiers() = default;
 
 ASErr Notifiers::add(SPPluginRef plugin, const char* owner, const char* type,
                      AINotifierHandle* handle) {
-    Host::State& state = mImpl->host.state();
+    Host::Application& app = mImpl->host.application();
     if (owner == nullptr || type == nullptr || handle == nullptr) {
-        state.misuse.record("AINotifierSuite.AddNotifier", "a null argument");
+        app.misuse.record("AINotifierSuite.AddNotifier", "a null argument");
         return kBadParameterErr;
     }
-    if (state.plugin(plugin) == nullptr) {
-        state.misuse.record("AINotifierSuite.AddNotifier", "unknown plug-in");
+    if (app.plugin(plugin) == nullptr) {
+        app.misuse.record("AINotifierSuite.AddNotifier", "unknown plug-in");
         return kBadParameterErr;
     }
     if (mImpl->registrationsUntilFailure > 0 && --mImpl->registrationsUntilFailure == 0) {
         return mImpl->failureCode;
     }
-    NotifierRegistration registration{makeHandle<AINotifierHandle>(state.newSerial()), plugin,
-                                      owner, type};
+    NotifierRegistration registration{makeHandle<AINotifierHandle>(app.newSerial()), plugin, owner,
+                                      type};
     mImpl->registrations.push_back(registration);
     *handle = registration.handle;
     return kNoErr;

@@ -1,5 +1,5 @@
 // SP Access, SP Plug-ins and AI Context: what the kit needs of the host about itself.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "sdk/SPSuites.h"
 
 #include <string>
@@ -8,20 +8,20 @@ namespace host {
 
 namespace {
 
-PluginRecord* knownPlugin(Host::State& state, SPPluginRef plugin, const char* operation) {
-    PluginRecord* record = state.plugin(plugin);
+PluginRecord* knownPlugin(Host::Application& app, SPPluginRef plugin, const char* operation) {
+    PluginRecord* record = app.plugin(plugin);
     if (record == nullptr) {
-        state.misuse.record(operation, "unknown plug-in");
+        app.misuse.record(operation, "unknown plug-in");
     }
     return record;
 }
 
 ASErr getPluginBundlePath(SPPluginRef plugin, const char** path) {
-    Host::State* state = liveState();
-    if (state == nullptr || path == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || path == nullptr) {
         return kBadParameterErr;
     }
-    PluginRecord* record = knownPlugin(*state, plugin, "SPAccessSuite.GetPluginBundlePath");
+    PluginRecord* record = knownPlugin(*app, plugin, "SPAccessSuite.GetPluginBundlePath");
     if (record == nullptr) {
         return kBadParameterErr;
     }
@@ -30,11 +30,11 @@ ASErr getPluginBundlePath(SPPluginRef plugin, const char** path) {
 }
 
 ASErr setPluginName(SPPluginRef plugin, const char* name) {
-    Host::State* state = liveState();
-    if (state == nullptr || name == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || name == nullptr) {
         return kBadParameterErr;
     }
-    PluginRecord* record = knownPlugin(*state, plugin, "SPPluginsSuite.SetPluginName");
+    PluginRecord* record = knownPlugin(*app, plugin, "SPPluginsSuite.SetPluginName");
     if (record == nullptr) {
         return kBadParameterErr;
     }
@@ -43,11 +43,11 @@ ASErr setPluginName(SPPluginRef plugin, const char* name) {
 }
 
 ASErr getPluginName(SPPluginRef plugin, const char** name) {
-    Host::State* state = liveState();
-    if (state == nullptr || name == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || name == nullptr) {
         return kBadParameterErr;
     }
-    PluginRecord* record = knownPlugin(*state, plugin, "SPPluginsSuite.GetPluginName");
+    PluginRecord* record = knownPlugin(*app, plugin, "SPPluginsSuite.GetPluginName");
     if (record == nullptr) {
         return kBadParameterErr;
     }
@@ -59,25 +59,25 @@ ASErr getPluginName(SPPluginRef plugin, const char** name) {
 int gOpenContexts = 0;
 
 ASErr pushAppContext(SPPluginRef plugin, void** context) {
-    Host::State* state = liveState();
-    if (state == nullptr || context == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || context == nullptr) {
         return kBadParameterErr;
     }
-    if (knownPlugin(*state, plugin, "AIContextSuite.PushAppContext") == nullptr) {
+    if (knownPlugin(*app, plugin, "AIContextSuite.PushAppContext") == nullptr) {
         return kBadParameterErr;
     }
     ++gOpenContexts;
-    *context = makeHandle<void*>(state->newSerial());
+    *context = makeHandle<void*>(app->newSerial());
     return kNoErr;
 }
 
 ASErr popAppContext(void* context) {
-    Host::State* state = liveState();
-    if (state == nullptr || context == nullptr) {
+    Host::Application* app = liveApplication();
+    if (app == nullptr || context == nullptr) {
         return kBadParameterErr;
     }
     if (gOpenContexts == 0) {
-        state->misuse.record("AIContextSuite.PopAppContext", "no context pushed");
+        app->misuse.record("AIContextSuite.PopAppContext", "no context pushed");
         return kBadParameterErr;
     }
     --gOpenContexts;

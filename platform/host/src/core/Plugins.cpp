@@ -1,5 +1,5 @@
 // Plug-in loading and the messages of the application's life.
-#include "core/HostState.h"
+#include "core/Application.h"
 #include "host/Documents.h"
 #include "host/Notifiers.h"
 
@@ -27,18 +27,18 @@ std::string folderText(const std::filesystem::path& dir) {
     return text;
 }
 
-SPPluginRef addPlugin(Host::State& state, const std::filesystem::path& bundleDir,
+SPPluginRef addPlugin(Host::Application& app, const std::filesystem::path& bundleDir,
                       PluginMainProc entry, void* library) {
     auto record = std::make_unique<PluginRecord>();
-    record->ref = makeHandle<SPPluginRef>(state.newSerial());
+    record->ref = makeHandle<SPPluginRef>(app.newSerial());
     std::error_code ec;
     const auto absolute = std::filesystem::absolute(bundleDir, ec);
     record->bundleDir = ec ? bundleDir : absolute.lexically_normal();
     record->bundlePath = folderText(record->bundleDir);
     record->entry = entry;
     record->library = library;
-    state.plugins.push_back(std::move(record));
-    return state.plugins.back()->ref;
+    app.plugins.push_back(std::move(record));
+    return app.plugins.back()->ref;
 }
 
 // Sends one message with the header filled from the host's records and keeps what the plug-in
@@ -85,14 +85,14 @@ SPPluginRef Host::loadBundle(const std::filesystem::path& bundleDir) {
         throw std::runtime_error("plug-in bundle " + bundleName +
                                  ": its library has no entry point " + sdk::kPluginMainSymbol);
     }
-    return addPlugin(*mState, bundleDir, reinterpret_cast<PluginMainProc>(symbol), handle);
+    return addPlugin(*mApp, bundleDir, reinterpret_cast<PluginMainProc>(symbol), handle);
 }
 
 SPPluginRef Host::registerEntryPoint(PluginMainProc entry, const std::filesystem::path& bundleDir) {
     if (entry == nullptr) {
         throw std::invalid_argument("registerEntryPoint: no entry point given");
     }
-    return addPlugin(*mState, bundleDir, entry, nullptr);
+    return addPlugin(*mApp, bundleDir, entry, nullptr);
 }
 
 void Host::loadFiltersFolder() {
@@ -114,34 +114,34 @@ void Host::loadFiltersFolder() {
 }
 
 std::filesystem::path Host::bundleDirOf(SPPluginRef plugin) const {
-    const PluginRecord* record = mState->plugin(plugin);
+    const PluginRecord* record = mApp->plugin(plugin);
     return record != nullptr ? record->bundleDir : std::filesystem::path();
 }
 
 bool Host::knowsPlugin(SPPluginRef plugin) const {
-    return mState->plugin(plugin) != nullptr;
+    return mApp->plugin(plugin) != nullptr;
 }
 
 std::vector<SPPluginRef> Host::plugins() const {
     std::vector<SPPluginRef> refs;
-    for (const auto& record : mState->plugins) {
+    for (const auto& record : mApp->plugins) {
         refs.push_back(record->ref);
     }
     return refs;
 }
 
 std::string Host::pluginName(SPPluginRef plugin) const {
-    const PluginRecord* record = mState->plugin(plugin);
+    const PluginRecord* record = mApp->plugin(plugin);
     return record != nullptr ? record->name : std::string();
 }
 
 void* Host::globalsOf(SPPluginRef plugin) const {
-    const PluginRecord* record = mState->plugin(plugin);
+    const PluginRecord* record = mApp->plugin(plugin);
     return record != nullptr ? record->globals : nullptr;
 }
 
 ASErr Host::sendMessage(SPPluginRef plugin, const char* caller, const char* selector) {
-    PluginRecord* record = mState->plugin(plugin);
+    PluginRecord* record = mApp->plugin(plugin);
     if (record == nullptr) {
         return kBadParameterErr;
     }
@@ -150,7 +150,7 @@ ASErr Host::sendMessage(SPPluginRef plugin, const char* caller, const char* sele
 }
 
 ASErr Host::unload(SPPluginRef plugin) {
-    PluginRecord* record = mState->plugin(plugin);
+    PluginRecord* record = mApp->plugin(plugin);
     if (record == nullptr) {
         return kBadParameterErr;
     }
@@ -158,12 +158,12 @@ ASErr Host::unload(SPPluginRef plugin) {
     const ASErr result =
         deliver(*this, *record, sdk::kSPAccessCaller, sdk::kSPUnloadSelector, &message.d);
     record->unloaded = true;
-    mState->notifiers->removePlugin(plugin);
+    mApp->notifiers->removePlugin(plugin);
     return result;
 }
 
 ASErr Host::reload(SPPluginRef plugin) {
-    PluginRecord* record = mState->plugin(plugin);
+    PluginRecord* record = mApp->plugin(plugin);
     if (record == nullptr) {
         return kBadParameterErr;
     }
@@ -175,7 +175,7 @@ ASErr Host::reload(SPPluginRef plugin) {
 }
 
 ASErr Host::notify(SPPluginRef plugin, AINotifierHandle notifier, const char* type) {
-    PluginRecord* record = mState->plugin(plugin);
+    PluginRecord* record = mApp->plugin(plugin);
     if (record == nullptr) {
         return kBadParameterErr;
     }
@@ -186,7 +186,7 @@ ASErr Host::notify(SPPluginRef plugin, AINotifierHandle notifier, const char* ty
 }
 
 ASErr Host::chooseMenuItem(SPPluginRef plugin, AIMenuItemHandle item) {
-    PluginRecord* record = mState->plugin(plugin);
+    PluginRecord* record = mApp->plugin(plugin);
     if (record == nullptr) {
         return kBadParameterErr;
     }
@@ -196,12 +196,12 @@ ASErr Host::chooseMenuItem(SPPluginRef plugin, AIMenuItemHandle item) {
 }
 
 int32_t Host::startup() {
-    if (mState->running) {
+    if (mApp->running) {
         return kNoErr;
     }
-    mState->running = true;
+    mApp->running = true;
     ASErr first = kNoErr;
-    for (const auto& record : mState->plugins) {
+    for (const auto& record : mApp->plugins) {
         if (record->unloaded) {
             continue;
         }
@@ -210,24 +210,24 @@ int32_t Host::startup() {
             deliver(*this, *record, sdk::kSPInterfaceCaller, sdk::kSPStartupSelector, &message.d);
         record->started = true;
         if (result != kNoErr) {
-            mState->misuse.record("Startup", "plug-in " + record->bundleDir.filename().string() +
-                                                 " answered " + std::to_string(result));
+            mApp->misuse.record("Startup", "plug-in " + record->bundleDir.filename().string() +
+                                               " answered " + std::to_string(result));
             if (first == kNoErr) {
                 first = result;
             }
         }
     }
-    mState->notifiers->send(sdk::kAIApplicationStartedNotifier);
-    mState->notifiers->send(sdk::kAIAllPluginStartedNotifier);
+    mApp->notifiers->send(sdk::kAIApplicationStartedNotifier);
+    mApp->notifiers->send(sdk::kAIAllPluginStartedNotifier);
     return first;
 }
 
 int32_t Host::shutdown() {
-    if (!mState->running) {
+    if (!mApp->running) {
         return kNoErr;
     }
     ASErr first = kNoErr;
-    for (const auto& record : mState->plugins) {
+    for (const auto& record : mApp->plugins) {
         if (!record->started || record->unloaded) {
             continue;
         }
@@ -239,7 +239,7 @@ int32_t Host::shutdown() {
             first = result;
         }
     }
-    for (const auto& record : mState->plugins) {
+    for (const auto& record : mApp->plugins) {
         if (record->unloaded) {
             continue;
         }
@@ -248,25 +248,25 @@ int32_t Host::shutdown() {
             first = result;
         }
     }
-    mState->running = false;
-    if (!mState->dictionaryRefs.empty()) {
-        mState->misuse.record("AIDictionarySuite.Release",
-                              std::to_string(mState->dictionaryRefs.size()) +
-                                  " dictionary reference(s) never released");
+    mApp->running = false;
+    if (!mApp->dictionaryRefs.empty()) {
+        mApp->misuse.record("AIDictionarySuite.Release",
+                            std::to_string(mApp->dictionaryRefs.size()) +
+                                " dictionary reference(s) never released");
     }
-    for (const auto& [suite, count] : mState->acquisitions) {
+    for (const auto& [suite, count] : mApp->acquisitions) {
         if (count > 0) {
-            mState->misuse.record("SPBasicSuite.ReleaseSuite",
-                                  "\"" + suite.first + "\" version " +
-                                      std::to_string(suite.second) + " acquired " +
-                                      std::to_string(count) + " more time(s) than released");
+            mApp->misuse.record("SPBasicSuite.ReleaseSuite",
+                                "\"" + suite.first + "\" version " + std::to_string(suite.second) +
+                                    " acquired " + std::to_string(count) +
+                                    " more time(s) than released");
         }
     }
     return first;
 }
 
 bool Host::running() const {
-    return mState->running;
+    return mApp->running;
 }
 
 } // namespace host

@@ -1,59 +1,11 @@
 #include "core/SettingsFolder.h"
 
-#include "host/Encoding.h"
 #include "host/PrintPresets.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 namespace host {
-
-namespace {
-
-std::string hexOf(const std::string& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char byte : bytes) {
-        hex.push_back(digits[byte >> 4]);
-        hex.push_back(digits[byte & 0xF]);
-    }
-    return hex;
-}
-
-std::string latin1Of(const std::string& utf8) {
-    std::string bytes;
-    for (char16_t unit : encoding::fromUtf8(utf8)) {
-        bytes.push_back(unit < 0x100 ? static_cast<char>(unit) : '?');
-    }
-    return bytes;
-}
-
-} // namespace
-
-void writePrintPresets(const std::filesystem::path& file, const std::vector<std::string>& names) {
-    // The built-in presets are not in the file; only the user's own are, one collection each.
-    std::string text = "/version 1\r";
-    for (const auto& name : names) {
-        text += "/collection {\r";
-        text += "\t/attributes {\r";
-        text += "\t\t/collectionName [\r";
-        // Long names are split over several hex lines, as the host writes them.
-        const std::string hex = hexOf(latin1Of(name));
-        for (std::size_t at = 0; at < hex.size(); at += 64) {
-            text += "\t\t\t" + hex.substr(at, 64) + "\r";
-        }
-        text += "\t\t]\r";
-        text += "\t}\r";
-        text += "}\r";
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
-}
 
 void prepareSettingsFolder(const std::filesystem::path& folder) {
     std::error_code ec;

@@ -37,7 +37,7 @@ public:
     // Unit-by-unit order: negative, 0 when equal, positive.
     int compare(const UnicodeString& other) const;
     UnicodeString& append(const UnicodeString& text);
-    // UTF-8; a lone surrogate becomes U+FFFD.
+    // UTF-8, mended as utf/Conversion.h says: a lone surrogate becomes U+FFFD.
     std::string as_UTF8() const;
 
     friend bool operator==(const UnicodeString& a, const UnicodeString& b) {

@@ -35,8 +35,8 @@ enum class DialogMode { Floating, Modal, Popup };
 
 std::string_view dialogModeName(DialogMode mode); // "floating", "modal", "popup"
 
-struct DialogInfo {
-    ADMDialogRef ref = nullptr;
+// What a dialog is and shows, as the dialog manager keeps it and a snapshot shows it.
+struct DialogProperties {
     SPPluginRef plugin = nullptr;
     std::string name;
     int32_t resourceID = 0;
@@ -47,13 +47,17 @@ struct DialogInfo {
     ADMPoint position{}; // top-left corner on the screen
     int32_t width = 0;
     int32_t height = 0;
-    int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    int32_t minWidth = 0, minHeight = 0, maxWidth = INT16_MAX, maxHeight = INT16_MAX;
     int32_t verticalIncrement = 1;
     bool wantsFocus = true;
     int32_t cursorID = 0;
     int32_t icons[2] = {0, 0}; // icon resource numbers set as icon 0 and 1, 0 for none
     int drawCount = 0;         // times the dialog's drawing ran
     void* userData = nullptr;
+};
+
+struct DialogInfo : DialogProperties {
+    ADMDialogRef ref = nullptr;
 };
 
 // One redraw of an item: the rectangles invalidated since the previous redraw, in the item's
@@ -63,14 +67,12 @@ struct Redraw {
     std::vector<ADMRect> rects;
 };
 
-struct ItemInfo {
-    ADMItemRef ref = nullptr;
-    ADMDialogRef dialog = nullptr;
+// What an item is and shows, as the dialog manager keeps it and a snapshot shows it.
+struct ItemProperties {
     int32_t id = 0;
     ItemKind kind = ItemKind::Frame;
     ADMRect bounds{}; // in the dialog's coordinates
     int32_t picture = 0;
-    std::string pictureLabel; // the picture resource's label, empty without one
     int32_t selectedPicture = 0;
     int32_t disabledPicture = 0;
     bool booleanValue = false;
@@ -80,15 +82,21 @@ struct ItemInfo {
     bool visible = true;
     int32_t style = 0;
     void* userData = nullptr;
-    bool hasNotifyProc = false;
-    bool hasTrackProc = false;
     int32_t intValue = 0;
     int32_t precision = 0;
     int32_t minIntValue = INT32_MIN;
     int32_t maxIntValue = INT32_MAX;
     bool multiSelect = false;
+    std::vector<Redraw> redraws; // oldest first
+};
+
+struct ItemInfo : ItemProperties {
+    ADMItemRef ref = nullptr;
+    ADMDialogRef dialog = nullptr;
+    std::string pictureLabel; // the picture resource's label, empty without one
+    bool hasNotifyProc = false;
+    bool hasTrackProc = false;
     std::vector<ADMRect> pendingInvalidations; // invalidated, not yet redrawn
-    std::vector<Redraw> redraws;               // oldest first
 };
 
 // An entry of a plain list (a list box, a popup list or the panel menu).

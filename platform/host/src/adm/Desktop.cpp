@@ -1,4 +1,4 @@
-#include "adm/State.h"
+#include "adm/Desktop.h"
 
 #include "host/Alerts.h"
 #include "host/Encoding.h"
@@ -9,26 +9,26 @@
 
 namespace host::adm {
 
-Object::Object(State& state, ObjectKind kind)
-    : state(state), kind(kind), handle(state.registerObject(*this)) {}
+Object::Object(Desktop& desktop, ObjectKind kind)
+    : desktop(desktop), objectKind(kind), handle(desktop.registerObject(*this)) {}
 
 Object::~Object() {
-    state.unregisterObject(*this);
+    desktop.unregisterObject(*this);
 }
 
 namespace {
-State* gLive = nullptr;
+Desktop* gLive = nullptr;
 } // namespace
 
-State* State::live() {
+Desktop* Desktop::live() {
     return gLive;
 }
 
-State::State(Host& host) : host(host) {
+Desktop::Desktop(Host& host) : host(host) {
     gLive = this;
 }
 
-State::~State() {
+Desktop::~Desktop() {
     // Without calling plug-in procedures: the plug-ins may be unloaded by now.
     mDialogs.clear();
     icons.clear();
@@ -42,27 +42,27 @@ State::~State() {
 constexpr uintptr_t kHandleBase = 0x10000;
 constexpr uintptr_t kHandleStep = 16;
 
-uintptr_t State::registerObject(Object& object) {
+uintptr_t Desktop::registerObject(Object& object) {
     mSlots.push_back(&object);
     return kHandleBase + (mSlots.size() - 1) * kHandleStep;
 }
 
-void State::unregisterObject(const Object& object) {
+void Desktop::unregisterObject(const Object& object) {
     mSlots[(object.handle - kHandleBase) / kHandleStep] = nullptr;
 }
 
-Object* State::lookup(uintptr_t handle) const {
+Object* Desktop::lookup(uintptr_t handle) const {
     if (handle < kHandleBase || (handle - kHandleBase) % kHandleStep != 0)
         return nullptr;
     const uintptr_t slot = (handle - kHandleBase) / kHandleStep;
     return slot < mSlots.size() ? mSlots[slot] : nullptr;
 }
 
-void State::misuse(const char* operation, const std::string& what) {
+void Desktop::misuse(const char* operation, const std::string& what) {
     host.misuse().record(operation, what);
 }
 
-void State::runError(std::string sentence) {
+void Desktop::runError(std::string sentence) {
     runErrors.push_back(std::move(sentence));
 }
 
@@ -70,7 +70,7 @@ std::string describeDialogName(const Dialog& dialog) {
     return "dialog \"" + dialog.name + "\" (resource " + std::to_string(dialog.resourceID) + ")";
 }
 
-std::shared_ptr<const Resources> State::resources(SPPluginRef plugin, const char* operation) {
+std::shared_ptr<const Resources> Desktop::resources(SPPluginRef plugin, const char* operation) {
     if (const auto found = mResources.find(plugin); found != mResources.end())
         return found->second;
     if (const auto failed = mResourceErrors.find(plugin); failed != mResourceErrors.end()) {
@@ -92,7 +92,7 @@ std::shared_ptr<const Resources> State::resources(SPPluginRef plugin, const char
     return loaded;
 }
 
-const PictureResource* State::picture(SPPluginRef plugin, int32_t pictureID) const {
+const PictureResource* Desktop::picture(SPPluginRef plugin, int32_t pictureID) const {
     const auto found = mResources.find(plugin);
     if (found == mResources.end())
         return nullptr;
@@ -100,8 +100,8 @@ const PictureResource* State::picture(SPPluginRef plugin, int32_t pictureID) con
     return picture == found->second->pictures.end() ? nullptr : &picture->second;
 }
 
-Dialog* State::makeDialog(SPPluginRef plugin, const char* name, int32_t resID, DialogMode mode,
-                          int32_t style, int32_t options, void* userData, const char* operation) {
+Dialog* Desktop::makeDialog(SPPluginRef plugin, const char* name, int32_t resID, DialogMode mode,
+                            int32_t style, int32_t options, void* userData, const char* operation) {
     const auto res = resources(plugin, operation);
     if (!res)
         return nullptr;
@@ -149,7 +149,7 @@ Dialog* State::makeDialog(SPPluginRef plugin, const char* name, int32_t resID, D
     return &d;
 }
 
-Item* State::makeItem(Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds) {
+Item* Desktop::makeItem(Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds) {
     auto item = std::make_unique<Item>(*this, dialog, id, kind, bounds);
     switch (kind) {
     case ItemKind::ListBox:
@@ -169,7 +169,7 @@ Item* State::makeItem(Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds)
     return made;
 }
 
-void State::destroyDialog(uintptr_t handle, bool runDestroyProc) {
+void Desktop::destroyDialog(uintptr_t handle, bool runDestroyProc) {
     Dialog* dialog = find<Dialog>(reinterpret_cast<void*>(handle));
     if (!dialog)
         return;
@@ -190,7 +190,7 @@ void State::destroyDialog(uintptr_t handle, bool runDestroyProc) {
         mDialogs.erase(at);
 }
 
-void State::destroyItem(Item& item) {
+void Desktop::destroyItem(Item& item) {
     Dialog& dialog = *item.dialog;
     const uintptr_t handle = item.handle;
     if (gesture && gesture->item == handle)
@@ -202,14 +202,14 @@ void State::destroyItem(Item& item) {
     dialog.items.erase(handle);
 }
 
-Item* State::itemOf(Dialog& dialog, int32_t id, int nth) const {
+Item* Desktop::itemOf(Dialog& dialog, int32_t id, int nth) const {
     const auto found = dialog.itemsByID.find(id);
     if (found == dialog.itemsByID.end() || nth < 0 || nth >= static_cast<int>(found->second.size()))
         return nullptr;
     return found->second[static_cast<std::size_t>(nth)];
 }
 
-void State::sendItemNotify(uintptr_t handle, const char* type) {
+void Desktop::sendItemNotify(uintptr_t handle, const char* type) {
     Item* item = find<Item>(reinterpret_cast<void*>(handle));
     if (!item)
         return;
@@ -223,7 +223,7 @@ void State::sendItemNotify(uintptr_t handle, const char* type) {
     }
 }
 
-void State::defaultItemNotify(Item& item, const Notifier& notifier) {
+void Desktop::defaultItemNotify(Item& item, const Notifier& notifier) {
     Dialog& dialog = *item.dialog;
     if (item.kind == ItemKind::Button && dialog.running && dialog.mode != DialogMode::Floating &&
         notifier.type == kADMUserChangedNotifier) {
@@ -239,7 +239,7 @@ void State::defaultItemNotify(Item& item, const Notifier& notifier) {
     }
 }
 
-void State::sendDialogNotify(uintptr_t handle, const char* type) {
+void Desktop::sendDialogNotify(uintptr_t handle, const char* type) {
     Dialog* dialog = find<Dialog>(reinterpret_cast<void*>(handle));
     if (!dialog || !dialog->notifyProc)
         return;
@@ -248,7 +248,7 @@ void State::sendDialogNotify(uintptr_t handle, const char* type) {
     callPlugin([&] { proc(dialog->ref(), notifier.ref()); });
 }
 
-void State::drawDialog(uintptr_t handle) {
+void Desktop::drawDialog(uintptr_t handle) {
     Dialog* dialog = find<Dialog>(reinterpret_cast<void*>(handle));
     if (!dialog)
         return;
@@ -260,7 +260,7 @@ void State::drawDialog(uintptr_t handle) {
     callPlugin([&] { proc(dialog->ref(), drawer.ref()); });
 }
 
-void State::setPicture(Item& item, int32_t pictureID, int32_t* slot, const char* operation) {
+void Desktop::setPicture(Item& item, int32_t pictureID, int32_t* slot, const char* operation) {
     if (pictureID != 0 && !picture(item.dialog->plugin, pictureID))
         misuse(operation,
                "picture " + std::to_string(pictureID) + " is not among the bundle's pictures");
@@ -301,7 +301,7 @@ bool parseInt(const std::u16string& text, int32_t* value) {
 
 } // namespace
 
-void State::setText(Item& item, std::u16string text) {
+void Desktop::setText(Item& item, std::u16string text) {
     if (item.kind == ItemKind::IntEdit) {
         int32_t value = 0;
         if (parseInt(text, &value))
@@ -313,13 +313,13 @@ void State::setText(Item& item, std::u16string text) {
     item.text = std::move(text);
 }
 
-void State::setIntValue(Item& item, int32_t value) {
+void Desktop::setIntValue(Item& item, int32_t value) {
     item.intValue =
         std::clamp(value, item.minIntValue, std::max(item.minIntValue, item.maxIntValue));
     item.text = formatInt(item.intValue, item.precision);
 }
 
-void State::invalidate(Item& item, ADMRect rect) {
+void Desktop::invalidate(Item& item, ADMRect rect) {
     item.pending.push_back(rect);
     if (item.hierarchy)
         invalidateList(*item.hierarchy);
@@ -327,7 +327,7 @@ void State::invalidate(Item& item, ADMRect rect) {
 
 // A redraw at once: for a hierarchy list that waits to be drawn, its drawing, even inside a
 // plug-in call.
-void State::update(Item& item) {
+void Desktop::update(Item& item) {
     if (item.hierarchy && item.hierarchy->invalid && !drawingLists) {
         const uintptr_t handle = item.handle;
         drawNow(*item.hierarchy);
@@ -340,7 +340,7 @@ void State::update(Item& item) {
     item.pending.clear();
 }
 
-void State::setItemBounds(Item& item, ADMRect bounds) {
+void Desktop::setItemBounds(Item& item, ADMRect bounds) {
     const bool resized = bounds.bottom - bounds.top != item.bounds.bottom - item.bounds.top ||
                          bounds.right - bounds.left != item.bounds.right - item.bounds.left;
     item.bounds = bounds;
@@ -348,7 +348,7 @@ void State::setItemBounds(Item& item, ADMRect bounds) {
         rowsChanged(*item.hierarchy);
 }
 
-Entry* State::insertEntry(List& list, int32_t index) {
+Entry* Desktop::insertEntry(List& list, int32_t index) {
     const auto size = static_cast<int32_t>(list.entries.size());
     if (index == -1)
         index = size;
@@ -360,7 +360,7 @@ Entry* State::insertEntry(List& list, int32_t index) {
     return made;
 }
 
-void State::selectEntry(Entry& entry, bool select) {
+void Desktop::selectEntry(Entry& entry, bool select) {
     List& list = *entry.list;
     if (select && !list.item->multiSelect) {
         for (auto& other : list.entries)
@@ -374,7 +374,7 @@ void State::selectEntry(Entry& entry, bool select) {
     }
 }
 
-std::vector<Entry*> State::selectedEntries(const List& list) const {
+std::vector<Entry*> Desktop::selectedEntries(const List& list) const {
     std::vector<Entry*> selected;
     for (const auto& entry : list.entries) {
         if (entry->selected)
@@ -383,7 +383,7 @@ std::vector<Entry*> State::selectedEntries(const List& list) const {
     return selected;
 }
 
-void State::fillFromMenu(List& list, const std::vector<MenuEntryResource>& menu) {
+void Desktop::fillFromMenu(List& list, const std::vector<MenuEntryResource>& menu) {
     list.entries.clear();
     list.active = 0;
     list.anchor = 0;

@@ -1,5 +1,7 @@
-// The dialog manager's state and the operations its suites, its runs and the simulated user
-// share. Everything runs on the host's one thread.
+// What the dialog manager holds: every dialog with its items and lists, the press in progress,
+// the lists waiting to be drawn, the answers queued for modal and popup runs and the runs that
+// ended, the screen, the cursor and the icons; and the operations its suites, its runs and the
+// simulated user share on them. Everything runs on the host's one thread.
 #pragma once
 
 #include "adm/Geometry.h"
@@ -35,21 +37,21 @@ struct Gesture {
 // outside any plug-in call, what changed is drawn.
 class DrawingHold {
 public:
-    explicit DrawingHold(State& state);
+    explicit DrawingHold(Desktop& desktop);
     ~DrawingHold();
     DrawingHold(const DrawingHold&) = delete;
     DrawingHold& operator=(const DrawingHold&) = delete;
 
 private:
-    State& mState;
+    Desktop& mDesktop;
 };
 
-class State {
+class Desktop {
 public:
-    explicit State(Host& host);
-    ~State();
-    // The state of the live host's dialog manager (one host lives at a time), or null.
-    static State* live();
+    explicit Desktop(Host& host);
+    ~Desktop();
+    // The desktop of the live host's dialog manager (one host lives at a time), or null.
+    static Desktop* live();
 
     Host& host;
 
@@ -59,7 +61,7 @@ public:
     Object* lookup(uintptr_t handle) const;
     template <typename T> T* find(const void* handle) const {
         Object* object = lookup(reinterpret_cast<uintptr_t>(handle));
-        return object && object->kind == T::kKind ? static_cast<T*>(object) : nullptr;
+        return object && object->objectKind == T::kKind ? static_cast<T*>(object) : nullptr;
     }
     // As find, logging a null, unknown or stale handle as misuse of `operation`.
     template <typename T> T* get(const void* handle, const char* operation) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kittest {
+namespace macostest {
 namespace {
 
 class LaunchServicesTest : public ::testing::Test {
@@ -53,4 +53,4 @@ TEST_F(LaunchServicesTest, AnAddressWithoutASchemeNeverReachesTheBrowser) {
 }
 
 } // namespace
-} // namespace kittest
+} // namespace macostest

@@ -1,13 +1,13 @@
 // Copy, move and folder creation with the results the export and the linked-file copying tell
 // apart, checked on the files they leave behind.
-#include "TempFolder.h"
+#include "FolderTest.h"
 
 #include <optional>
 
-namespace kittest {
+namespace macostest {
 namespace {
 
-class FileOperationsTest : public TempFolder {};
+class FileOperationsTest : public FolderTest {};
 
 enum class Op { Copy, Move };
 
@@ -346,4 +346,4 @@ TEST_F(FileOperationsTest, NamesAreOneComponentInsideTheirFolder) {
 }
 
 } // namespace
-} // namespace kittest
+} // namespace macostest

@@ -1,10 +1,10 @@
 // Reading a file's data fork in 255-byte steps, as the print-preset reader does.
-#include "TempFolder.h"
+#include "FolderTest.h"
 
-namespace kittest {
+namespace macostest {
 namespace {
 
-class ForkReadTest : public TempFolder {
+class ForkReadTest : public FolderTest {
 protected:
     FSIORefNum open(const std::string& relative) {
         const FSRef file = ref(relative);
@@ -93,4 +93,4 @@ TEST_F(ForkReadTest, WhatCannotBeOpenedOrRead) {
 }
 
 } // namespace
-} // namespace kittest
+} // namespace macostest

@@ -2,27 +2,21 @@
 // small helpers to lay out and read back files inside it.
 #pragma once
 
+#include "fixtures/TempFolder.h"
 #include "macos/Files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-namespace kittest {
+namespace macostest {
 
-class TempFolder : public ::testing::Test {
+class FolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/macos-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = std::filesystem::canonical(pattern);
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-
     // "a/b.txt" -> a file with `content`; "a/b/" -> a folder.
     void make(const std::string& relative, const std::string& content = "") {
         const std::filesystem::path path = root / relative;
@@ -68,7 +62,8 @@ protected:
         return found;
     }
 
-    std::filesystem::path root;
+    fixtures::TempFolder folder{"mgd-macos-files"};
+    const std::filesystem::path& root = folder.path();
 };
 
 // A Core Foundation string of UTF-16 text, released by the holder.
@@ -88,4 +83,4 @@ private:
     CFStringRef mString;
 };
 
-} // namespace kittest
+} // namespace macostest

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace kittest {
+namespace macostest {
 namespace {
 
 std::u16string unitsOf(CFStringRef string) {
@@ -108,4 +108,4 @@ TEST(CoreFoundationTest, UrlsFromWellFormedTextOnly) {
 }
 
 } // namespace
-} // namespace kittest
+} // namespace macostest

@@ -1,4 +1,5 @@
-// The state behind Host, shared by the host's own areas (suites, loading, documents).
+// The running application behind Host: its plug-ins, the suites it offers, its heap, and the
+// areas (documents, menus, notifiers, preferences, dialogs) that its suites reach.
 #pragma once
 
 #include "host/Alerts.h"
@@ -12,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -44,7 +46,7 @@ template <typename Handle> uintptr_t serialOf(Handle handle) {
     return reinterpret_cast<uintptr_t>(handle);
 }
 
-struct Host::State {
+struct Host::Application {
     // Declared first so that plug-in libraries are closed last, after every other area that
     // may still hold a pointer into them.
     std::vector<std::unique_ptr<PluginRecord>> plugins;
@@ -58,8 +60,10 @@ struct Host::State {
     SPBasicSuite basic{};
     std::map<std::pair<std::string, int32_t>, const void*> suites;
     std::map<std::pair<std::string, int32_t>, int> acquisitions;
-    std::unordered_set<void*> blocks;
+    std::unordered_map<void*, std::size_t> blocks; // handed out, with their sizes
     int allocationsUntilFailure = 0;
+    bool reuseFreedBlocks = false;
+    std::vector<std::pair<void*, std::size_t>> freedBlocks; // kept for reuse, oldest first
     // Armed failures of operations by name: calls left until the failure, and its code.
     std::map<std::string, std::pair<int, ASErr>, std::less<>> armedFailures;
 
@@ -94,8 +98,11 @@ struct Host::State {
     const ASUnicode* keepUnits(const std::string& slot, std::u16string units);
 };
 
-// The live host's state, or null when no host is alive.
-Host::State* liveState();
+// The live host's application, or null when no host is alive.
+Host::Application* liveApplication();
+// Records in the live host's misuse log that `operation` was given what it cannot use, and
+// answers kBadParameterErr, the host's answer to such a call.
+ASErr refuse(const char* operation, const std::string& what);
 // True when the live host has this call of `operation` armed to fail (Host::failOperationAt);
 // *code then holds the answer to give. Asked on every call of the hooked operations, so the
 // common answer, nothing armed anywhere, is one test.
@@ -110,7 +117,12 @@ void registerBasicSuite(Host& host);
 void registerPluginSuites(Host& host);
 void registerNotifierSuite(Host& host);
 void registerMenuSuite(Host& host);
-void registerServiceSuites(Host& host);
+void registerFoldersSuite(Host& host);
+void registerPreferenceSuite(Host& host);
+void registerUndoSuite(Host& host);
+void registerUserSuite(Host& host);
+void registerUnicodeStringSuite(Host& host);
+void registerFilePathSuite(Host& host);
 void registerDocumentSuites(Host& host);
 void registerDictionarySuite(Host& host);
 void registerLayerSuite(Host& host);

@@ -1,0 +1,58 @@
+// Answers queued for what the plug-in will ask the person next: a modal dialog, the folder
+// chooser, the save prompt, a host action.
+#include "commands/Command.h"
+
+#include "host/DialogUser.h"
+#include "host/User.h"
+#include "sdk/ErrorCodes.h"
+
+#include <ostream>
+
+namespace hostsim {
+
+Commands answerCommands(Session s) {
+    host::Host& host = s.host;
+    std::ostream& out = s.out;
+    return {
+        {"answer-modal", "STEP... (click N | type N TEXT | select N POS[,POS])",
+         "queues the steps that answer the next modal dialog", 2, 1000,
+         [&host, &out](const Words& w) {
+             host.dialogUser().queueModalAnswer(modalSteps(w, 1));
+             out << "Queued an answer for the next modal dialog.\n";
+         }},
+        {"answer-folder", "PATH | cancel", "queues the answer for the next folder chooser", 1, 1,
+         [&host, &out](const Words& w) {
+             if (w[1] == "cancel") {
+                 host.user().queueFolderAnswer(host::PromptAnswer{kCanceledErr, {}});
+             } else {
+                 host.user().queueFolderChoice(w[1]);
+             }
+             out << "Queued an answer for the next folder chooser.\n";
+         }},
+        {"answer-save", "FILE | cancel", "queues the answer for the next save prompt", 1, 1,
+         [&host, &out](const Words& w) {
+             if (w[1] == "cancel") {
+                 host.user().queueSaveAnswer(host::PromptAnswer{kCanceledErr, {}});
+             } else {
+                 host.user().queueSavePath(w[1]);
+             }
+             out << "Queued an answer for the next save prompt.\n";
+         }},
+        {"answer-action", "ACTION STOP|PARM|NUMBER",
+         "makes the next play of a host action answer that code instead of doing its work", 2, 2,
+         [&host, &out](const Words& w) {
+             ASErr code = 0;
+             if (w[2] == "STOP") {
+                 code = kCanceledErr;
+             } else if (w[2] == "PARM") {
+                 code = kBadParameterErr;
+             } else {
+                 code = number(w[2], "the code");
+             }
+             host.user().queueActionAnswer(w[1], code);
+             out << "Queued an answer for the next " << w[1] << ".\n";
+         }},
+    };
+}
+
+} // namespace hostsim

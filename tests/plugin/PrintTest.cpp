@@ -9,6 +9,7 @@
 
 #include "fixtures/DocumentBuilder.h"
 #include "host/Host.h"
+#include "host/Notifiers.h"
 #include "host/Preferences.h"
 #include "host/User.h"
 #include "sdk/ErrorCodes.h"
@@ -27,7 +28,7 @@ namespace {
 using Names = std::vector<std::string>;
 using Jobs = std::vector<JobView>;
 
-constexpr ASErr kSaveNotDone = 129;
+constexpr ASErr kNoSuchFile = -43;
 
 class PrintTest : public PrintFixture {
 protected:
@@ -84,19 +85,43 @@ TEST_F(PrintTest, SelectedSetsPrintInListOrderWithTheChosenPreset) {
     EXPECT_EQ(copiesPreference(), std::nullopt) << "the copies were left as they were read";
 }
 
-TEST_F(PrintTest, ConfirmingWhatThePreferencesSayWritesNoPreference) {
+struct UnchangedRow {
+    const char* name;
+    Names presets;
+    std::u16string storedName;
+    int32_t storedCopies;
+    std::size_t jobs;
+};
+
+void PrintTo(const UnchangedRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnchangedPreferencesTest : public PrintTest,
+                                 public ::testing::WithParamInterface<UnchangedRow> {};
+
+// What the dialog confirms is compared with the preferences as the print read them, an empty
+// name being the default preset and fewer than one copy being one.
+TEST_P(UnchangedPreferencesTest, AreNotWritten) {
+    const UnchangedRow& row = GetParam();
     startWithFiledDocument({"Ink", "Paper"});
     newSet("A", {0});
-    writePresets({"Draft", "Proof"});
-    host().preferences().setText("Marigold", "PrintPresetName", u"Proof");
-    host().preferences().setInteger("Marigold", "PrintNumber", 3);
+    writePresets(row.presets);
+    host().preferences().setText("Marigold", "PrintPresetName", row.storedName);
+    host().preferences().setInteger("Marigold", "PrintNumber", row.storedCopies);
     std::filesystem::remove(host().preferences().file());
 
     ASSERT_TRUE(print(kMenuPrintAllSets));
 
-    EXPECT_EQ(jobs().size(), 3u);
+    EXPECT_EQ(jobs().size(), row.jobs);
     EXPECT_FALSE(std::filesystem::exists(host().preferences().file()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Print, UnchangedPreferencesTest,
+    ::testing::Values(UnchangedRow{"AsStored", {"Draft", "Proof"}, u"Proof", 3, 3},
+                      UnchangedRow{"AsCorrected", {}, u"", 0, 1}),
+    [](const ::testing::TestParamInfo<UnchangedRow>& info) { return info.param.name; });
 
 TEST_F(PrintTest, ASetWithoutLayersPrintsNoJob) {
     startWithFiledDocument({"Ink", "Paper"});
@@ -177,6 +202,7 @@ TEST_F(PrintTest, SelectedSetsWithNoSetSelectedPrintNothingYetSaveCloseAndReopen
 
 struct ActionAnswerRow {
     const char* name;
+    int jobsFirst; // jobs printed before the answered one
     ASErr answer;
     ASErr result;
     Names shown;
@@ -189,35 +215,116 @@ void PrintTo(const ActionAnswerRow& row, std::ostream* out) {
 class PrintActionAnswerTest : public PrintTest,
                               public ::testing::WithParamInterface<ActionAnswerRow> {};
 
-// The first job answers; the document stays open showing the set whose job it was.
+// The jobs before the answered one are printed; the document stays open showing the set whose
+// job it was.
 TEST_P(PrintActionAnswerTest, EndsTheRunWithTheDocumentOpen) {
     const ActionAnswerRow& row = GetParam();
     startWithTwoSets();
     const AIDocumentHandle before = currentHandle();
-    host().user().queueActionAnswer("ai11_print_plugin", row.answer);
+    host().user().queueActionAnswer("ai11_print_plugin", row.answer, row.jobsFirst);
     answerPrintSettings({});
 
     EXPECT_EQ(doPrint(kMenuPrintAllSets), row.result);
 
-    EXPECT_TRUE(jobs().empty());
+    const Jobs all = {{"[Default]", {"Ink", "Notes"}}, {"[Default]", {"Paper"}}};
+    EXPECT_EQ(jobs(), Jobs(all.begin(), all.begin() + row.jobsFirst));
     EXPECT_EQ(currentHandle(), before);
-    EXPECT_EQ(visibleLayers(), (Names{"Ink", "Notes"}));
+    EXPECT_EQ(visibleLayers(), all[row.jobsFirst].layers);
     EXPECT_TRUE(std::filesystem::exists(documentFile())) << "saved before the first job";
     EXPECT_EQ(messages(), row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Print, PrintActionAnswerTest,
-    ::testing::Values(ActionAnswerRow{"Cancelled", kCanceledErr, kNoErr, {}},
-                      ActionAnswerRow{"ParameterError",
+    ::testing::Values(ActionAnswerRow{"FirstCancelled", 0, kCanceledErr, kNoErr, {}},
+                      ActionAnswerRow{"SecondCancelled", 1, kCanceledErr, kNoErr, {}},
+                      ActionAnswerRow{"FirstParameterError",
+                                      0,
                                       kBadParameterErr,
                                       kBadParameterErr,
                                       {"There was a printing error. (parameter error)"}},
-                      ActionAnswerRow{"OtherError",
+                      ActionAnswerRow{"SecondParameterError",
+                                      1,
+                                      kBadParameterErr,
+                                      kBadParameterErr,
+                                      {"There was a printing error. (parameter error)"}},
+                      ActionAnswerRow{"SecondOtherError",
+                                      1,
                                       kCantHappenErr,
                                       kCantHappenErr,
                                       {"There was a printing error."}}),
     [](const ::testing::TestParamInfo<ActionAnswerRow>& info) { return info.param.name; });
+
+struct PreferenceFaultRow {
+    const char* name;
+    const char* operation;
+    bool dialogShown;
+};
+
+void PrintTo(const PreferenceFaultRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PreferenceFaultTest : public PrintTest,
+                            public ::testing::WithParamInterface<PreferenceFaultRow> {};
+
+// A preference the host cannot read or write ends the print with the host's code, the document
+// untouched.
+TEST_P(PreferenceFaultTest, EndsThePrintBeforeTheDocumentIsSaved) {
+    const PreferenceFaultRow& row = GetParam();
+    startWithTwoSets();
+    if (row.dialogShown) {
+        answerPrintSettings(PrintChoice{{}, u"Proof", "2", false});
+    }
+    host().failOperationAt(row.operation, 1, kCantHappenErr);
+
+    EXPECT_EQ(doPrint(kMenuPrintAllSets), kCantHappenErr);
+
+    EXPECT_TRUE(jobs().empty());
+    EXPECT_FALSE(std::filesystem::exists(documentFile())) << "nothing is saved";
+    EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Print, PreferenceFaultTest,
+    ::testing::Values(
+        PreferenceFaultRow{"PresetRead", "AIPreferenceSuite.GetUnicodeStringPreference", false},
+        PreferenceFaultRow{"CopiesRead", "AIPreferenceSuite.GetIntegerPreference", false},
+        PreferenceFaultRow{"PresetWrite", "AIPreferenceSuite.PutUnicodeStringPreference", true},
+        PreferenceFaultRow{"CopiesWrite", "AIPreferenceSuite.PutIntegerPreference", true}),
+    [](const ::testing::TestParamInfo<PreferenceFaultRow>& info) { return info.param.name; });
+
+// The reopening is the last step: when it fails the document stays closed, and its file holds
+// what was saved before the jobs.
+TEST_F(PrintTest, AFailedReopenLeavesTheDocumentClosedAndItsFileAsSaved) {
+    startWithTwoSets();
+    answerPrintSettings({});
+    host().failOperationAt("AIDocumentListSuite.Open", 1, kNoSuchFile);
+
+    EXPECT_EQ(doPrint(kMenuPrintAllSets), kNoSuchFile);
+
+    EXPECT_EQ(jobs().size(), 2u);
+    EXPECT_EQ(host().documents().count(), 0u);
+    EXPECT_TRUE(messages().empty());
+    host().user().openDocument(documentFile());
+    EXPECT_EQ(visibleLayers(), (Names{"Ink", "Paper", "Notes"}));
+}
+
+// Every change of the sets marks the document changed, and the refreshes the layer changes of
+// the jobs bring do so too when the host tells them at once: the close that ends the run must
+// still find the document marked unchanged, or the host would ask whether to save it.
+TEST_F(PrintTest, TheDocumentIsMarkedUnchangedBeforeItIsClosed) {
+    startWithTwoSets();
+    host().notifiers().setSynchronousLayerNotifiers(true);
+    const AIDocumentHandle before = currentHandle();
+
+    ASSERT_TRUE(print(kMenuPrintAllSets));
+
+    EXPECT_EQ(jobs().size(), 2u);
+    EXPECT_NE(currentHandle(), before);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(host().user().unansweredPrompts().empty());
+}
 
 TEST_F(PrintTest, ASaveThatDoesNotTakePlaceEndsThePrintQuietly) {
     startWithDocument({"Ink", "Paper"});

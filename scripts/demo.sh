@@ -7,5 +7,8 @@ cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/default/bin/hostsim --applications "$work/Applications" --settings "$work/Settings" \
-  --plugin build/default/bin/Marigold.aip samples/demo.txt
+repo=$(pwd)
+# hostsim runs in the temporary folder: the documents the demo saves by a bare name land there.
+cd "$work"
+"$repo/build/default/bin/hostsim" --applications "$work/Applications" --settings "$work/Settings" \
+  --plugin "$repo/build/default/bin/Marigold.aip" "$repo/samples/demo.txt"

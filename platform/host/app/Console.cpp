@@ -112,7 +112,7 @@ void Console::buildCommands() {
     mCommands = {
         {"help", "", "lists the commands", 0, 0, [this](const Words&) { mOut << help(); }}};
     for (Commands (*group)(Session) : {documentCommands, layerCommands, menuCommands, panelCommands,
-                                       answerCommands, reportCommands}) {
+                                       answerCommands, reportCommands, settingsCommands}) {
         Commands commands = group(session);
         mCommands.insert(mCommands.end(), commands.begin(), commands.end());
     }

@@ -29,15 +29,17 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // Runs hostsim with these arguments (already quoted where needed) and `input` on its
-    // standard input.
+    // Runs hostsim in the test's folder with these arguments (already quoted where needed) and
+    // `input` on its standard input.
     Outcome hostsim(const std::string& arguments, const std::string& input = std::string()) {
         std::ofstream(root / "in.txt") << input;
-        const std::string command =
-            quoted(HOSTSIM) + " --applications " + quoted((root / "Applications").string()) +
-            " --settings " + quoted((root / "Settings").string()) + " " + arguments + " < " +
-            quoted((root / "in.txt").string()) + " > " + quoted((root / "out.txt").string()) +
-            " 2> " + quoted((root / "err.txt").string());
+        // It runs in the test's folder, where a bare file name given to it lands.
+        const std::string command = "cd " + quoted(root.string()) + " && " + quoted(HOSTSIM) +
+                                    " --applications " + quoted((root / "Applications").string()) +
+                                    " --settings " + quoted((root / "Settings").string()) + " " +
+                                    arguments + " < " + quoted((root / "in.txt").string()) + " > " +
+                                    quoted((root / "out.txt").string()) + " 2> " +
+                                    quoted((root / "err.txt").string());
         Outcome run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
@@ -141,6 +143,35 @@ TEST_F(HostsimTest, ScrollingByAnyNumberOfRowsStopsAtTheEnds) {
     }
 }
 
+// A print whose second job the person cancels: the first is listed, the document stays open
+// with the second set's layers shown.
+TEST_F(HostsimTest, PrintJobsAreListedAndAnActionAnswerCanWaitForAPlay) {
+    std::ofstream(root / "script.txt")
+        << "add-presets Proof Hand-outs\nnew-document Poster Ink Paper Notes\nsave Poster.ai\n"
+           "show-panel\nanswer-modal type 6 A select 4 0,2 click 1\nclick 1\n"
+           "answer-modal type 6 B select 4 1 click 1\nclick 1\n"
+           "answer-action ai11_print_plugin STOP after 1\nanswer-modal select 4 1 click 1\n"
+           "panel-menu 13\nprint-jobs\nlayers\nalerts\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " +
+                                quoted((root / "script.txt").string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> inOrder = {
+        "Added 2 presets to ",
+        "Print Presets\n",
+        "Queued an answer for ai11_print_plugin once 1 play has done its work.",
+        "[modal dialog \"Print settings\" ran and answered 1]",
+        "> print-jobs\n1. Poster.ai, preset \"Hand-outs\", 1 copy, visible: Ink, Notes\n> layers",
+        "  0 hidden         Ink\n  1 visible        Paper\n  2 hidden         Notes",
+        "No alerts.",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
+}
+
 struct BadInput {
     const char* label;
     std::function<std::string(const fs::path& root)> arguments; // made in the test's folder
@@ -198,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"BadArgument", none, "new-document A Ink\nmove-layer Ink up\n", 1,
                  "the index must be a whole number, not \"up\""},
         BadInput{"WrongArgumentCount", none, "rename Ink\n", 1, "usage: rename LAYER NEW-TITLE"},
+        BadInput{"ActionAnswerWithoutAfter", none, "answer-action ai11_print_plugin STOP later 1\n",
+                 1, "the answer's plays are given as \"after N\"", "Queued an answer"},
         BadInput{"NoSuchLayer", none, "new-document A Ink\ntoggle Paper\n", 1,
                  "the current document has no layer \"Paper\""},
         BadInput{"UnclosedQuote", none, "new-document \"A Ink\n", 1, "a quote is not closed"},

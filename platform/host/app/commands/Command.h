@@ -50,6 +50,7 @@ Commands menuCommands(Session session);
 Commands panelCommands(Session session);
 Commands answerCommands(Session session);
 Commands reportCommands(Session session);
+Commands settingsCommands(Session session);
 
 // Words read as what they stand for; each throws UsageError naming `what` when it cannot.
 int32_t number(const std::string& word, const char* what);

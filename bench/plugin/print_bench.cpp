@@ -6,6 +6,7 @@
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
+#include "fixtures/TempFolder.h"
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 #include "host/Documents.h"
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -36,18 +36,10 @@ constexpr int32_t kLayerList = 4;
 constexpr int32_t kNameField = 6;
 constexpr int32_t kConfirm = 1;
 
-std::filesystem::path MakeTempRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mgd-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
-
 // One host with Marigold and a saved document of 500 layers with one set per layer.
 class World {
 public:
-    World() : mRoot(MakeTempRoot()) {
+    World() {
         host::HostOptions options;
         options.applicationsDir = mRoot / "Applications";
         options.settingsRoot = mRoot / "Settings";
@@ -71,11 +63,7 @@ public:
         }
     }
 
-    ~World() {
-        mHost.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
-    }
+    ~World() { mHost.reset(); }
 
     host::Host& host() { return *mHost; }
 
@@ -109,7 +97,7 @@ public:
     }
 
 private:
-    std::filesystem::path mRoot;
+    fixtures::TempFolder mRoot{"mgd-bench"};
     std::unique_ptr<host::Host> mHost;
     ADMDialogRef mPanel = nullptr;
 };

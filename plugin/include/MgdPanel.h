@@ -3,10 +3,11 @@
 //
 // Its operations are defined in files named by concern (shell, layout, lookup, maker pages,
 // counting, enabling, history, storage, list model, list drawing, eye, dragging, set names,
-// set operations, set commands, popup buttons, export, print, notifiers). The dialog holders
-// exchange data with it through the public fields.
+// set operations, set commands, popup buttons, export, linked files, print, notifiers). The dialog
+// holders exchange data with it through the public fields.
 #pragma once
 
+#include "MgdLinkInfo.h"
 #include "MgdPanelHistoryRecords.h"
 #include "MgdPanelListRecords.h"
 
@@ -17,6 +18,7 @@
 #include "sdk/Types.h"
 
 #include <cstdint>
+#include <vector>
 
 class MgdPanel : public BaseADMDialog {
 public:
@@ -119,17 +121,49 @@ public:
     // setsOnly 1: the selected sets; 0: the selected sets, or the selected layers when no set is.
     static ASErr ApplyDeleteInfo(IADMItem item, uint8_t setsOnly);
 
-    // The history snapshot of the current list, and the write of the sets into the document.
+    // The history: a snapshot of the current list as the current document's newest state, and
+    // a step back (undo 1) or forward (undo 0) that rebuilds the list from the snapshot there.
+    // A step answers -1 when the document has no history or nothing to step to, and 'CANT'
+    // when the host makes no item for the rebuilt list.
     static ASErr RecordHistoryData(IADMItem item);
+    static ASErr DoSetUndoRedo(IADMItem item, uint8_t undo);
+
+    // Storage of the sets in the current document's dictionary. The write replaces what is
+    // stored with the list; -1 when an entry lacks its record.
     static ASErr SaveHierLayerToDocDic(IADMItem item);
-    // Fills the empty list from the current document's dictionary.
+    // Fills the empty list from the current document's dictionary and applies an export
+    // command stored there. Damaged stored data is read as far as it is sound and told to
+    // the user once; it stays in the document until the next write. Throws ai::Error 'CANT'
+    // when the item counters are not 0 or the host makes no item.
     static ASErr CreateHierLayerFromDocDic(IADMItem item);
+    // Stores the export command in the current document; `item` is not used.
+    static ASErr SaveCommandToDocDic(ADMItemRef item, int32_t command);
     // The end of every change of the sets: the dictionary write, then the host's undo call and
     // modified mark. Answers the write's error, else the modified mark's result.
     static ASErr FinishSetCommand(IADMItem item);
-    // Export and print of sets by command number.
+    // The export filter's steps on an export copy as it is opened: the document's layers that
+    // no set of the list holds are deleted; then, for the exports with linked files, every
+    // linked file that exists outside the document's folder is copied into it under a free
+    // name and its art relinked to the copy. Each answers 0 or the first error.
+    static ASErr PurgeNoneSetLayer(IADMItem item);
+    static ASErr CopyLinkUpdateLayer(IADMItem item);
+    // Handles `art` and every sibling after it, descending into group art; copies made are
+    // appended to `records` and reused for another art linking the same file.
+    static ASErr SearchArtRecursive(IADMItem item, AIArtHandle art, ai::FilePath* folder,
+                                    uint32_t options, std::vector<MgdLinkInfo>* records);
+    // The first free name in `folder` for `source`: its own, then with "_2" up to "_999" before
+    // the extension. -1 when every one is taken (the last one tried is then in *candidate).
+    static ASErr GetUniqueFileName(ai::FilePath* folder, ai::FilePath* source,
+                                   ai::FilePath* candidate);
+
+    // Export and print of sets by command number. Export answers 0 also when the person
+    // cancelled, -1 for the plug-in's own refusals, else the host's or the file system's code.
     static ASErr DoExport(IADMItem item, long command);
     static ASErr DoPrint(IADMItem item, long command);
+    // The folder chooser, opened on `start`: 0 with the chosen folder, 'STOP' when the person
+    // cancelled, -1 (told to the person) when no folder came back, else the chooser's code.
+    static ASErr GetNewDirectory(IADMItem item, const ai::UnicodeString& prompt,
+                                 const ai::FilePath& start, ai::FilePath* chosen);
 
     // Counting on the set list (item 11 of the panel); each answers 0 for an empty list.
     static int32_t GetAllEntryCount(IADMItem listItem);

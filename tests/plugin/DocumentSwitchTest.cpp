@@ -1,13 +1,13 @@
 // The list follows the current document: another document becoming current empties it and
 // fills it from that document, and with no document open it stays empty.
 #include "SetListFixture.h"
+#include "StoredSets.h"
 
 #include "MgdResourceIds.h"
 
 #include "fixtures/DocumentBuilder.h"
 #include "host/Documents.h"
 #include "host/User.h"
-#include "sdk/ErrorCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -80,17 +80,24 @@ TEST_F(DocumentSwitchTest, TheFirstLayerNotificationAfterASwitchCountsNoChange) 
     EXPECT_EQ(undoCalls(), undoBefore + 1);
 }
 
-// The plug-in does not read stored sets: it answers so, and the panel shows no sets.
-TEST_F(DocumentSwitchTest, ADocumentHoldingStoredSetsIsNotLoadedYet) {
+// The document that becomes current brings its stored sets; the state loaded is its first
+// snapshot, so there is nothing to undo yet.
+TEST_F(DocumentSwitchTest, ADocumentHoldingStoredSetsShowsThem) {
     startWithDocument({"Ink"});
 
-    fixtures::DocumentBuilder("Stored")
-        .layers({"Ink"})
-        .integerEntry("Marigold_Key_DocVersion", 2)
-        .openIn(host());
+    fixtures::DocumentBuilder builder("Stored");
+    builder.layers({"Ink", "Paper"});
+    AddEntries(builder, StoreSets({StoredSet{u"Front", true, false, true, {1}},
+                                   StoredSet{u"Back", false, false, false, {}}}));
+    builder.openIn(host());
 
-    EXPECT_EQ(lastAnswer("AI Edit Layer List Changed Notifier"), kNotImplementedErr);
-    EXPECT_TRUE(sets().empty());
+    EXPECT_EQ(lastAnswer("AI Edit Layer List Changed Notifier"), 0);
+    EXPECT_EQ(sets(), (std::vector<SetView>{{"Front", false, true, {"Paper"}, true, true, true},
+                                            {"Back", false, false, {}, false, false, false}}));
+    EXPECT_TRUE(panelItem(kMgdRenameButtonItem).enabled);
+    EXPECT_FALSE(panelItem(kMgdUndoButtonItem).enabled);
+    EXPECT_FALSE(panelItem(kMgdRedoButtonItem).enabled);
+    expectItemsMatchEntries();
 }
 
 } // namespace

@@ -73,7 +73,8 @@ struct CountsRow {
 class EnablingCountsTest : public SetListFixture,
                            public ::testing::WithParamInterface<CountsRow> {};
 
-// The plug-in records no history, so Undo and Redo stay disabled in every row.
+// The document was open before the panel, so its first change makes its first snapshot: Undo
+// comes with the second change.
 TEST_P(EnablingCountsTest, EveryButtonAndMenuEntryFollowsTheCounts) {
     const CountsRow& row = GetParam();
     startWithDocument({"Ink", "Paper"});
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Ink", {0}}, {"Paper", {1}}},
                   {},
                   {{0}, {1}},
-                  {T, T, F, T, F, F, T},
+                  {T, T, F, T, T, F, T},
                   {T, F, T, T, F, F, T, T, T, T, F, T, T}},
         // Delete takes layer entries; the menu's set commands do not.
         CountsRow{"OnlyLayerEntriesSelected",
@@ -130,13 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Empty", {}}, {"Ink", {0}}},
                   {},
                   {{0}},
-                  {T, T, T, T, F, F, T},
+                  {T, T, T, T, T, F, T},
                   {T, T, T, T, T, F, F, F, T, T, F, F, T}},
         CountsRow{"SelectedSetWithLayersBesideOneWithout",
                   {{"Empty", {}}, {"Ink", {0}}},
                   {},
                   {{1}},
-                  {T, T, T, T, F, F, T},
+                  {T, T, T, T, T, F, T},
                   {T, T, T, T, T, F, T, T, T, T, F, T, T}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -111,8 +111,9 @@ void Console::buildCommands() {
     const Session session{mHost, mOut};
     mCommands = {
         {"help", "", "lists the commands", 0, 0, [this](const Words&) { mOut << help(); }}};
-    for (Commands (*group)(Session) : {documentCommands, layerCommands, menuCommands, panelCommands,
-                                       answerCommands, reportCommands, settingsCommands}) {
+    for (Commands (*group)(Session) :
+         {documentCommands, layerCommands, artCommands, fileCommands, menuCommands, panelCommands,
+          answerCommands, reportCommands, settingsCommands}) {
         Commands commands = group(session);
         mCommands.insert(mCommands.end(), commands.begin(), commands.end());
     }

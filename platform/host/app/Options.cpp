@@ -5,6 +5,14 @@
 
 namespace hostsim {
 
+namespace {
+// Every path hostsim is given is made absolute at once, so that what the host reports, writes
+// and records does not depend on where it was started from later.
+std::filesystem::path absolute(const std::string& path) {
+    return path.empty() ? std::filesystem::path() : std::filesystem::absolute(path);
+}
+} // namespace
+
 std::string usage() {
     return "usage: hostsim [--applications DIR] [--version CS3|CS4|CS5] [--settings DIR]\n"
            "               [--plugin BUNDLE]... [SCRIPT]\n"
@@ -30,11 +38,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--applications") {
-            options.host.applicationsDir = value();
+            options.host.applicationsDir = absolute(value());
         } else if (argument == "--settings") {
-            options.host.settingsRoot = value();
+            options.host.settingsRoot = absolute(value());
         } else if (argument == "--plugin") {
-            options.plugins.emplace_back(value());
+            options.plugins.emplace_back(absolute(value()));
         } else if (argument == "--version") {
             const std::string& version = value();
             if (version == "CS3") {
@@ -53,7 +61,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             throw std::invalid_argument("only one script may be given; \"" + argument +
                                         "\" is a second one");
         } else {
-            options.script = argument;
+            options.script = absolute(argument);
         }
     }
     return options;

@@ -129,6 +129,56 @@ ADMItemRef MgdCreateLayerIcon(MgdPanel& panel, ADMDialogRef dialog, ADMListEntry
     return icon;
 }
 
+ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
+                           int32_t id, bool selected, int expanded, const ASUnicode* name,
+                           ADMListEntryRef* made) {
+    MgdPanelEntryData* data = MgdNewEntryData(nullptr, nullptr, 0);
+    if (data == nullptr) {
+        return kOutOfMemoryErr;
+    }
+    const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(list, -1);
+    sADMListEntry->SetID(entry, id);
+    sADMListEntry->Select(entry, selected ? 1 : 0);
+    if (expanded >= 0) {
+        sADMListEntry->Expand(entry, expanded != 0 ? 1 : 0);
+    }
+    sADMListEntry->SetTextW(entry, name);
+    try {
+        data->item = MgdCreateEyeItem(panel, dialog, entry);
+    } catch (...) {
+        // No entry is left without its record and eye.
+        MgdFreeEntryData(data);
+        sADMHierarchyList->RemoveEntry(list, sADMListEntry->GetIndex(entry));
+        throw;
+    }
+    sADMListEntry->SetUserData(entry, data);
+    ++panel.mEyeItemCount;
+    *made = entry;
+    return kNoErr;
+}
+
+ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
+                             int32_t id, AILayerHandle layer, const ai::UnicodeString& title,
+                             uint8_t visible) {
+    MgdPanelEntryData* data = MgdNewEntryData(nullptr, layer, visible);
+    if (data == nullptr) {
+        return kOutOfMemoryErr;
+    }
+    const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(layers, -1);
+    sADMListEntry->SetID(entry, id);
+    sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
+    try {
+        data->item = MgdCreateLayerIcon(panel, dialog, entry);
+    } catch (...) {
+        MgdFreeEntryData(data);
+        sADMHierarchyList->RemoveEntry(layers, sADMListEntry->GetIndex(entry));
+        throw;
+    }
+    sADMListEntry->SetUserData(entry, data);
+    ++panel.mLayerItemCount;
+    return kNoErr;
+}
+
 void MgdReleaseLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef layer) {
     MgdPanelEntryData* data = MgdEntryData(layer);
     if (data == nullptr) {

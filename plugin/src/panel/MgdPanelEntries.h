@@ -68,6 +68,19 @@ ADMItemRef MgdCreateEyeItem(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRe
 // host version, shown only while its set is expanded.
 ADMItemRef MgdCreateLayerIcon(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef entry);
 
+// A set entry at the end of the list as stored or recorded sets come back: its ID, selection,
+// expansion (0 or 1; -1 leaves it as the list makes it) and name, with its eye item and record.
+// The caller gives the eye its picture and enabled state. Answers '!MEM' when no record can be
+// had; throws ai::Error 'CANT' when the host makes no eye item, the entry then taken out again.
+ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
+                           int32_t id, bool selected, int expanded, const ASUnicode* name,
+                           ADMListEntryRef* made);
+// A layer entry at the end of a set's child list with its icon and record {icon, layer,
+// visible}; failures as for a set.
+ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
+                             int32_t id, AILayerHandle layer, const ai::UnicodeString& title,
+                             uint8_t visible);
+
 // Destroys the item of a set or layer entry and frees its record; the counter of its kind goes
 // down by one when there was an item. The entry is left without a record.
 void MgdReleaseSetEntry(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set);

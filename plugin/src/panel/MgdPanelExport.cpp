@@ -1,28 +1,440 @@
-// Export of sets: the Export button and the write notifier that marks an export copy. The
-// export itself is not built yet.
+// Export of sets: a copy of the current document saved by the host into a chosen folder and
+// marked with the export command while it is written; the copy, or for each set a copy of the
+// master in a folder of its own, is then opened, cut down by the stored sets' reader, saved and
+// closed. The Export button, the write notifier and the purge of layers no kept set holds.
 #include "MgdPanel.h"
 
 #include "MgdCommandMenuId.h"
+#include "MgdFileOperations.h"
+#include "MgdPanelBusy.h"
+#include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
+#include "MgdResourceIds.h"
 
+#include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kNoSetText = "Error: no Set in HierarchyList";
+constexpr const char* kChooserPrompt = "Please select a folder to save the set to";
+constexpr const char* kNoFolderText = "A folder was not selected";
+constexpr const char* kChooserErrorText = "Error: Other error at Directory Dialog";
+constexpr const char* kFormatText = "That file format is not supported for exporting";
+constexpr const char* kMasterExistsText =
+    "Could not create master file because one by the same name already exists.";
+constexpr const char* kFolderExistsText =
+    "Could not create set folder because one by the same name already exists.";
+constexpr const char* kFileExistsText =
+    "Could not save file because one by the same name already exists.";
+
+constexpr const char* kSaveACopyAction = "adobe_saveACopyAs";
+constexpr int32_t kDialogMode = 0;
+constexpr const char* kExportFormat = "Adobe Illustrator Any Format Writer";
+constexpr const char* kExportExtension = "ai";
+constexpr const char* kAcceptedFormats[] = {"Adobe Illustrator Any Format Writer",
+                                            "Adobe Illustrator EPSF", "PDF File Format"};
+
+bool IsExportCommand(int32_t command) {
+    return command >= kMenuExportSelectedSets && command <= kMenuExportEachSetLinks;
+}
+
+ai::UnicodeString Text(const char* utf8) {
+    return ai::UnicodeString(utf8, kAIPlatformCharacterEncoding);
+}
+
+ai::UnicodeString Joined(std::initializer_list<ai::UnicodeString> parts) {
+    ai::UnicodeString text;
+    for (const auto& part : parts) {
+        text.append(part);
+    }
+    return text;
+}
+
+// "." and the extension, or nothing for a name without one.
+ai::UnicodeString DotExtension(const ai::UnicodeString& extension) {
+    return extension.empty() ? ai::UnicodeString() : Joined({Text("."), extension});
+}
+
+// A set's name is outside data: as part of a file or folder name it must stay one component
+// of the path, inside the chosen folder. A "/" is what the file system shows as ":" in a name,
+// so the name is used as the file system will show it, in the folder made and in every path
+// built on it afterwards.
+ai::UnicodeString AsNameComponent(const ai::UnicodeString& name) {
+    std::vector<ASUnicode> units(name.as_ASUnicode(), name.as_ASUnicode() + name.length());
+    for (ASUnicode& unit : units) {
+        if (unit == '/') {
+            unit = ':';
+        }
+    }
+    return ai::UnicodeString(units.data(), units.size());
+}
+
+void ShowNamedMessage(MgdPanel& panel, const std::string& text, const ai::UnicodeString& name) {
+    MgdShowUserMessage(panel, (text + "(" + name.as_UTF8() + ")").c_str());
+}
+
+std::string CodeText(const char* what, ASErr code) {
+    return std::string(what) + std::to_string(code);
+}
+
+// While the export waits in the host's calls, the write notifier and the stored sets' reader
+// read these two fields; every way out of the export leaves them at rest.
+class ExportChannel {
+public:
+    explicit ExportChannel(MgdPanel& panel) : mPanel(panel) {}
+    ~ExportChannel() {
+        mPanel.mExportCommand = 0;
+        mPanel.mKeepSetIndex = -1;
+    }
+    ExportChannel(const ExportChannel&) = delete;
+    ExportChannel& operator=(const ExportChannel&) = delete;
+
+private:
+    MgdPanel& mPanel;
+};
+
+// An action parameter block, disposed of on every way out unless its disposal was asked for.
+class ActionBlock {
+public:
+    ActionBlock() = default;
+    ~ActionBlock() {
+        if (mBlock != nullptr) {
+            sAIActionManager->AIDeleteActionParamValue(mBlock);
+        }
+    }
+    ActionBlock(const ActionBlock&) = delete;
+    ActionBlock& operator=(const ActionBlock&) = delete;
+
+    ASErr Make() { return sAIActionManager->AINewActionParamValue(&mBlock); }
+    AIActionParamValueRef Get() const { return mBlock; }
+    ASErr Dispose() {
+        const ASErr error = sAIActionManager->AIDeleteActionParamValue(mBlock);
+        mBlock = nullptr;
+        return error;
+    }
+
+private:
+    AIActionParamValueRef mBlock = nullptr;
+};
+
+// The command is written into the document being saved, which during a save of a copy is the
+// user's own document too: it must never stay there, or the document's next read would cut
+// the user's sets down and delete their layers.
+ASErr DeleteCommandFromCurrentDocument() {
+    AIDictionaryRef dictionary = nullptr;
+    ASErr error = sAIDocument->GetDictionary(&dictionary);
+    if (error != kNoErr) {
+        return error;
+    }
+    error = sAIDictionary->DeleteEntry(dictionary, sAIDictionary->Key("Marigold_Key_CommandMenu"));
+    sAIDictionary->Release(dictionary);
+    return error;
+}
+
+ASErr OpenDocument(const ai::FilePath& path, int32_t colorModel, AIDocumentHandle* document) {
+    return sAIDocumentList->Open(path.GetUTF8().c_str(), colorModel, 0, 0, document);
+}
+
+// The stored sets' reader cuts the document down while it opens; it is then saved and closed.
+ASErr OpenSaveClose(const ai::FilePath& path, int32_t colorModel) {
+    AIDocumentHandle document = nullptr;
+    ASErr error = OpenDocument(path, colorModel, &document);
+    if (error == kNoErr) {
+        error = sAIDocumentList->Save(document);
+    }
+    if (error == kNoErr) {
+        error = sAIDocumentList->Close(document);
+    }
+    return error;
+}
+
+// Commands 9 and 10 after the copy was saved: the copy becomes the master, the set names are
+// read from it, every set gets its folder with a copy of the master, and each of those is
+// opened with only its own set kept.
+ASErr ExportEachSet(MgdPanel& panel, IADMItem item, int32_t command) {
+    const ai::FilePath saved = panel.mExportSavedPath;
+    const int32_t colorModel = panel.mExportColorModel;
+    const ai::UnicodeString copyName = saved.GetFileNameNoExt();
+    const ai::UnicodeString dotExtension = DotExtension(saved.GetFileExtension());
+    ai::FilePath folder(saved.GetDirectory());
+
+    ai::FilePath masterName(Joined({copyName, Text("master"), dotExtension}));
+    ai::FilePath source = saved;
+    ASErr error = MgdMoveFile(&source, &folder, &masterName, kMgdNeverReplace);
+    if (error == kFSDuplicateNameErr) {
+        ShowNamedMessage(panel, kMasterExistsText, masterName.GetFullPath());
+        return error;
+    }
+    if (error != kNoErr) {
+        ShowNamedMessage(panel, CodeText("move file error:", error), masterName.GetFullPath());
+        return error;
+    }
+
+    ai::FilePath master(Joined({folder.GetFullPath(), masterName.GetFullPath()}));
+    AIDocumentHandle opened = nullptr;
+    error = OpenDocument(master, colorModel, &opened);
+    if (error != kNoErr) {
+        return error;
+    }
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
+    if (sets < 1) {
+        return kMgdRefused;
+    }
+    std::vector<ai::UnicodeString> names;
+    names.reserve(static_cast<std::size_t>(sets));
+    for (int32_t set = 0; set < sets; ++set) {
+        names.push_back(MgdEntryText(sADMHierarchyList->IndexEntry(list, set)));
+    }
+    error = sAIDocumentList->Close(opened);
+    if (error != kNoErr) {
+        return error;
+    }
+
+    std::vector<ai::FilePath> setFiles;
+    for (const ai::UnicodeString& name : names) {
+        const ai::UnicodeString component = AsNameComponent(name);
+        ai::FilePath folderName(Joined({component, Text("folder")}));
+        error = MgdMkDir(&folder, &folderName);
+        if (error == kFSDuplicateNameErr) {
+            ShowNamedMessage(panel, kFolderExistsText, Joined({name, Text("folder")}));
+            return error;
+        }
+        if (error != kNoErr) {
+            ShowNamedMessage(panel, CodeText("mkdir error:", error),
+                             Joined({name, Text("folder")}));
+            return error;
+        }
+        ai::FilePath setFolder(Joined({folder.GetFullPath(), folderName.GetFullPath()}));
+        ai::FilePath fileName(Joined({copyName, component, dotExtension}));
+        error = MgdCopyFile(&master, &setFolder, &fileName, kMgdNeverReplace);
+        const ai::UnicodeString shownName = Joined({copyName, name, dotExtension});
+        if (error == kFSDuplicateNameErr) {
+            ShowNamedMessage(panel, kFileExistsText, shownName);
+            return error;
+        }
+        if (error != kNoErr) {
+            ShowNamedMessage(panel, CodeText("copy file error:", error), shownName);
+            return error;
+        }
+        setFiles.emplace_back(Joined({setFolder.GetFullPath(), Text("/"), fileName.GetFullPath()}));
+    }
+
+    panel.mKeepSetIndex = -1;
+    panel.mExportCommand = command;
+    for (std::size_t set = 0; set < setFiles.size(); ++set) {
+        panel.mKeepSetIndex = static_cast<int32_t>(set);
+        error = OpenSaveClose(setFiles[set], colorModel);
+        panel.mKeepSetIndex = -1;
+        if (error != kNoErr) {
+            return error;
+        }
+    }
+    panel.mExportCommand = 0;
+    return kNoErr;
+}
+
+} // namespace
 
 void MgdPanel::ExportButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
     try {
-        MgdUserChangedWithDocument(item, notifier);
+        if (!MgdUserChangedWithDocument(item, notifier)) {
+            return;
+        }
+        const int32_t row = GetThisPointer(item)->mExportPopupResult;
+        if (row >= 1 && row <= 4) {
+            DoExport(IADMItem(item), kMenuExportSelectedSets + row - 1);
+        }
     } catch (...) {
         // Nothing may pass into the host.
     }
 }
 
-// Every save the host announces comes here; only a save made by an export concerns the panel.
-ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
-    if (mExportCommand < kMenuExportSelectedSets || mExportCommand > kMenuExportEachSetLinks) {
-        return kNoErr;
+ASErr MgdPanel::GetNewDirectory(IADMItem item, const ai::UnicodeString& prompt,
+                                const ai::FilePath& start, ai::FilePath* chosen) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    ai::FilePath working = start;
+    const char* picked = nullptr;
+    const ASErr error =
+        sAIUser->GetDirectoryDialog(prompt.as_ASUnicode(), 1, working.GetUTF8().c_str(), &picked);
+    if (error == kCanceledErr) {
+        return error;
     }
-    return kNotImplementedErr;
+    if (error != kNoErr) {
+        MgdShowErrorAlert(kChooserErrorText);
+        return error;
+    }
+    working = ai::FilePath::FromUTF8(picked != nullptr ? picked : "");
+    if (working.GetFullPath().empty()) {
+        MgdShowUserMessage(*panel, kNoFolderText);
+        return kMgdRefused;
+    }
+    *chosen = working;
+    return kNoErr;
 }
 
-ASErr MgdPanel::DoExport(IADMItem, long) {
-    return kNotImplementedErr;
+// Every save the host announces comes here; only a save made by an export concerns the panel.
+ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
+    if (!IsExportCommand(mExportCommand)) {
+        return kNoErr;
+    }
+    AIFileFormatHandle format = nullptr;
+    ASErr error = sAIDocument->GetDocumentFileFormat(&format);
+    if (error != kNoErr) {
+        return error;
+    }
+    const char* formatName = nullptr;
+    error = sAIFileFormat->GetFileFormatName(format, &formatName);
+    if (error != kNoErr) {
+        return error;
+    }
+    bool accepted = false;
+    for (const char* name : kAcceptedFormats) {
+        accepted = accepted || (formatName != nullptr && std::strcmp(formatName, name) == 0);
+    }
+    if (!accepted) {
+        // The host writes the file all the same; with nothing recorded the export stops.
+        MgdShowUserMessage(*this, kFormatText);
+        return kNoErr;
+    }
+    int16_t colorModel = 0;
+    error = sAIDocument->GetDocumentColorModel(&colorModel);
+    if (error != kNoErr) {
+        return error;
+    }
+    const ADMItemRef listItem =
+        fDialogRef != nullptr ? sADMDialog->GetItem(fDialogRef, kMgdSetListItem) : nullptr;
+    error = SaveCommandToDocDic(listItem, mExportCommand);
+    if (error != kNoErr) {
+        return error;
+    }
+    const char* path = nullptr;
+    error = sAIDocument->GetDocumentFilePath(&path);
+    if (error != kNoErr) {
+        return error;
+    }
+    mExportSavedPath = ai::FilePath::FromUTF8(path != nullptr ? path : "");
+    mExportColorModel = colorModel >= 0 && colorModel <= 2 ? colorModel : -1;
+    return kNoErr;
+}
+
+ASErr MgdPanel::DoExport(IADMItem item, long command) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    if (list == nullptr || sADMHierarchyList->NumberOfEntries(list) < 1) {
+        MgdShowErrorAlert(kNoSetText);
+        return kMgdRefused;
+    }
+    const char* documentPath = nullptr;
+    ASErr error = sAIDocument->GetDocumentFilePath(&documentPath);
+    if (error != kNoErr) {
+        return error;
+    }
+    const ai::FilePath document = ai::FilePath::FromUTF8(documentPath);
+
+    ai::FilePath folder;
+    error = GetNewDirectory(item, Text(kChooserPrompt), panel->mExportFolder, &folder);
+    if (error == kCanceledErr) {
+        return kNoErr;
+    }
+    if (error != kNoErr) {
+        return error;
+    }
+    panel->mExportFolder = folder;
+
+    // A document never saved has no extension of its own: the copy takes the format's.
+    ai::UnicodeString extension = document.GetFileExtension();
+    if (extension.empty()) {
+        extension = Text(kExportExtension);
+    }
+    const ai::UnicodeString copyPath =
+        Joined({folder.GetFullPath(), Text("/"), document.GetFileNameNoExt(), Text(" copy"),
+                Text("."), extension});
+    ActionBlock block;
+    error = block.Make();
+    if (error == kNoErr) {
+        error = sAIActionManager->AIActionSetStringUS(block.Get(), FourCC("name"),
+                                                      copyPath.as_ASUnicode());
+    }
+    if (error == kNoErr) {
+        error = sAIActionManager->AIActionSetString(block.Get(), FourCC("frmt"), kExportFormat);
+    }
+    if (error == kNoErr) {
+        error = sAIActionManager->AIActionSetString(block.Get(), FourCC("extn"), kExportExtension);
+    }
+    if (error != kNoErr) {
+        return error;
+    }
+
+    const ExportChannel channel(*panel);
+    panel->mExportCommand = static_cast<int32_t>(command);
+    panel->mExportSavedPath.MakeEmpty();
+    panel->mExportColorModel = -1;
+    const ASErr played =
+        sAIActionManager->PlayActionEvent(kSaveACopyAction, kDialogMode, block.Get());
+    panel->mExportCommand = 0;
+    const ASErr cleared = DeleteCommandFromCurrentDocument();
+    error = block.Dispose();
+    if (error != kNoErr) {
+        return error;
+    }
+    if (played == kCanceledErr) {
+        return kNoErr;
+    }
+    if (played != kNoErr) {
+        return played;
+    }
+    if (cleared != kNoErr) {
+        return cleared;
+    }
+    if (panel->mExportSavedPath.IsEmpty()) {
+        return kMgdRefused;
+    }
+
+    if (command == kMenuExportSelectedSets || command == kMenuExportSelectedSetsLinks) {
+        const ai::FilePath saved = panel->mExportSavedPath;
+        return OpenSaveClose(saved, panel->mExportColorModel);
+    }
+    if (command != kMenuExportEachSet && command != kMenuExportEachSetLinks) {
+        return kMgdRefused;
+    }
+    return ExportEachSet(*panel, item, static_cast<int32_t>(command));
+}
+
+ASErr MgdPanel::PurgeNoneSetLayer(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    const IADMItem listItem(MgdListItemOf(item));
+    if (sADMHierarchyList->NumberOfEntries(sADMItem->GetHierarchyList(listItem.GetRef())) < 1) {
+        return kNoErr;
+    }
+    int32_t layers = 0;
+    ASErr error = sAILayer->CountLayers(&layers);
+    if (error != kNoErr || layers < 1) {
+        return error;
+    }
+    const MgdPanelBusy busy(*panel);
+    for (int32_t index = layers - 1; index >= 0; --index) {
+        AILayerHandle layer = nullptr;
+        error = sAILayer->GetNthLayer(index, &layer);
+        if (error != kNoErr) {
+            return error;
+        }
+        uint8_t held = 0;
+        error = ExistLayerInSet(listItem, layer, &held);
+        if (error != kNoErr) {
+            return error;
+        }
+        if (held == 0) {
+            error = sAILayer->DeleteLayer(layer);
+            if (error != kNoErr) {
+                return error;
+            }
+        }
+    }
+    return kNoErr;
 }

@@ -1,14 +1,25 @@
-// The per-document undo and redo history: its records' release, the reset of the panel's
-// scratch fields, and the Undo and Redo buttons.
+// The per-document undo and redo history: one record per document, each with a ring of six
+// snapshots of the list, so that Undo reaches five earlier states and Redo comes forward again.
+// Stepping rebuilds the list from the snapshot, gives the layers their recorded visibility back
+// and stores the result in the document. Also the reset of the panel's scratch fields, which
+// frees the histories of documents that are no longer open.
 #include "MgdPanel.h"
 
+#include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
+#include "MgdResourceIds.h"
 
+#include "kit/Error.h"
 #include "kit/HostMemory.h"
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
+#include <algorithm>
+#include <new>
+
 namespace {
+
+constexpr const char* kNoRecordText = "Cannot save anymore actions to this files history";
 
 void EmptySlot(MgdPanelHistorySlot& slot) {
     for (int32_t n = 0; n < slot.entryCount && slot.entries != nullptr; ++n) {
@@ -17,6 +28,263 @@ void EmptySlot(MgdPanelHistorySlot& slot) {
     ai::HostFree(slot.entries);
     slot.entries = nullptr;
     slot.entryCount = 0;
+}
+
+int32_t NextSlot(int32_t slot) {
+    return slot == kMgdHistoryRingSize - 1 ? 0 : slot + 1;
+}
+
+int32_t PreviousSlot(int32_t slot) {
+    return slot == 0 ? kMgdHistoryRingSize - 1 : slot - 1;
+}
+
+// The record of the current document, null when it has none; the current-document request's
+// error goes to *error.
+MgdPanelDocRecord* RecordOfCurrentDocument(MgdPanel& panel, AIDocumentHandle* document,
+                                           ASErr* error) {
+    *document = nullptr;
+    *error = sAIDocument->GetDocument(document);
+    if (*error != kNoErr) {
+        return nullptr;
+    }
+    for (MgdPanelDocRecord& record : panel.mHistory) {
+        if (record.document != nullptr && record.document == *document) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+// Takes the first free record for the document, with an empty ring; null when none is free or
+// the ring cannot be had.
+MgdPanelDocRecord* TakeRecord(MgdPanel& panel, AIDocumentHandle document, ASErr* error) {
+    for (MgdPanelDocRecord& record : panel.mHistory) {
+        if (record.document != nullptr) {
+            continue;
+        }
+        void* block = ai::HostAlloc(sizeof(MgdPanelHistorySlot) * kMgdHistoryRingSize);
+        if (block == nullptr) {
+            *error = kOutOfMemoryErr;
+            return nullptr;
+        }
+        auto* ring = static_cast<MgdPanelHistorySlot*>(block);
+        for (int slot = 0; slot < kMgdHistoryRingSize; ++slot) {
+            new (&ring[slot]) MgdPanelHistorySlot{slot, 0, nullptr};
+        }
+        record.document = document;
+        record.currentSlot = 0;
+        record.undoCount = 0;
+        record.redoCount = 0;
+        record.ring = ring;
+        return &record;
+    }
+    MgdShowUserMessage(panel, kNoRecordText);
+    *error = kMgdRefused;
+    return nullptr;
+}
+
+// Fills the slot with the list as it stands: each set entry followed at once by its layer
+// entries. On a failure the slot keeps the entries appended before it.
+ASErr FillSlot(MgdPanelHistorySlot& slot, IADMItem listItem) {
+    const int32_t total = MgdPanel::GetAllEntryCount(listItem);
+    if (total > 0) {
+        void* block = ai::HostAlloc(sizeof(MgdPanelHistoryEntry) * static_cast<std::size_t>(total));
+        if (block == nullptr) {
+            return kOutOfMemoryErr;
+        }
+        slot.entries = static_cast<MgdPanelHistoryEntry*>(block);
+        for (int32_t n = 0; n < total; ++n) {
+            new (&slot.entries[n]) MgdPanelHistoryEntry{};
+        }
+    }
+    const ADMHierarchyListRef list = sADMItem->GetHierarchyList(listItem.GetRef());
+    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
+    for (int32_t s = 0; s < sets; ++s) {
+        const ADMListEntryRef set = sADMHierarchyList->IndexEntry(list, s);
+        const MgdPanelEntryData* data = MgdEntryData(set);
+        if (data == nullptr || data->item == nullptr) {
+            return kMgdRefused;
+        }
+        auto* name = static_cast<ASUnicode*>(ai::HostAlloc(sizeof(ASUnicode) * kMgdSetNameUnits));
+        if (name == nullptr) {
+            return kOutOfMemoryErr;
+        }
+        sADMListEntry->GetTextW(set, name, kMgdSetNameUnits - 1);
+        name[kMgdSetNameUnits - 1] = 0;
+        int32_t picture = 0;
+        sADMItem->GetPictureID(data->item, &picture, nullptr);
+        MgdPanelHistoryEntry& entry = slot.entries[slot.entryCount];
+        entry.sequence = slot.entryCount;
+        entry.kind = kMgdSetEntryKind;
+        entry.setIndex = s;
+        entry.selected = sADMListEntry->IsSelected(set) != 0 ? 1 : 0;
+        entry.expanded = sADMListEntry->IsExpanded(set) != 0 ? 1 : 0;
+        entry.eyeOn = picture == kMgdEyeOnPictureID ? 1 : 0;
+        entry.name = name;
+        ++slot.entryCount;
+
+        const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        for (int32_t j = 0; j < count; ++j) {
+            const MgdPanelEntryData* layerData =
+                MgdEntryData(sADMHierarchyList->IndexEntry(layers, j));
+            if (layerData == nullptr || layerData->layer == nullptr) {
+                return kMgdRefused;
+            }
+            ASBoolean visible = 0;
+            const ASErr error = sAILayer->GetLayerVisible(layerData->layer, &visible);
+            if (error != kNoErr) {
+                return error;
+            }
+            MgdPanelHistoryEntry& layer = slot.entries[slot.entryCount];
+            layer.sequence = slot.entryCount;
+            layer.kind = kMgdLayerEntryKind;
+            layer.setIndex = s;
+            layer.layer = layerData->layer;
+            layer.layerVisible = visible != 0 ? 1 : 0;
+            layer.indexInSet = j;
+            ++slot.entryCount;
+        }
+    }
+    return kNoErr;
+}
+
+// The number of the document's layers that are visible now.
+ASErr CountVisibleLayers(int32_t* visibleLayers) {
+    *visibleLayers = 0;
+    int32_t count = 0;
+    sAILayer->CountLayers(&count);
+    for (int32_t n = 0; n < count; ++n) {
+        AILayerHandle layer = nullptr;
+        ASErr error = sAILayer->GetNthLayer(n, &layer);
+        if (error != kNoErr) {
+            return error;
+        }
+        ASBoolean visible = 0;
+        error = sAILayer->GetLayerVisible(layer, &visible);
+        if (error != kNoErr) {
+            return error;
+        }
+        *visibleLayers += visible != 0 ? 1 : 0;
+    }
+    return kNoErr;
+}
+
+// Rebuilds the list from a snapshot. A layer the document no longer holds does not come back;
+// every other one gets its recorded visibility.
+class SnapshotRebuild {
+public:
+    SnapshotRebuild(MgdPanel& panel, IADMItem listItem)
+        : mPanel(panel), mDialog(sADMItem->GetDialog(listItem.GetRef())),
+          mList(sADMItem->GetHierarchyList(listItem.GetRef())) {}
+
+    ASErr Run(const MgdPanelHistorySlot& slot) {
+        int32_t visibleLayers = 0;
+        ASErr error = CountVisibleLayers(&visibleLayers);
+        if (error != kNoErr) {
+            return error;
+        }
+        ADMHierarchyListRef layers = nullptr;
+        for (int32_t n = 0; n < slot.entryCount; ++n) {
+            const MgdPanelHistoryEntry& entry = slot.entries[n];
+            error = entry.kind == kMgdSetEntryKind ? RebuildSet(slot, n, visibleLayers, &layers)
+                                                   : RebuildLayer(entry, layers);
+            if (error != kNoErr) {
+                // A set stopped before its first layer keeps the list's rule.
+                if (layers != nullptr && sADMHierarchyList->NumberOfEntries(layers) == 0) {
+                    MgdSettleSetWithoutLayers(sADMHierarchyList->GetParentEntry(layers));
+                }
+                return error;
+            }
+        }
+        return kNoErr;
+    }
+
+private:
+    ASErr RebuildSet(const MgdPanelHistorySlot& slot, int32_t n, int32_t visibleLayers,
+                     ADMHierarchyListRef* layers) {
+        const MgdPanelHistoryEntry& entry = slot.entries[n];
+        *layers = nullptr;
+        ADMListEntryRef set = nullptr;
+        try {
+            const ASErr error =
+                MgdAppendRestoredSet(mPanel, mDialog, mList, entry.setIndex, entry.selected != 0,
+                                     entry.expanded != 0 ? 1 : 0, entry.name, &set);
+            if (error != kNoErr) {
+                return error;
+            }
+        } catch (const ai::Error& error) {
+            return error.code();
+        }
+        // The set's layers stand right after it in the snapshot; those the document still
+        // holds count, and how many of them are visible at this moment.
+        int32_t held = 0;
+        int32_t visible = 0;
+        for (int32_t k = n + 1; k < slot.entryCount && slot.entries[k].kind == kMgdLayerEntryKind &&
+                                slot.entries[k].setIndex == entry.setIndex;
+             ++k) {
+            const AILayerHandle layer = slot.entries[k].layer;
+            if (MgdPanel::GetLayerNth(layer) == -1) {
+                continue;
+            }
+            ++held;
+            ASBoolean shown = 0;
+            const ASErr error = sAILayer->GetLayerVisible(layer, &shown);
+            if (error != kNoErr) {
+                return error;
+            }
+            visible += shown != 0 ? 1 : 0;
+        }
+        const ADMItemRef eye = MgdEntryData(set)->item;
+        if (held == 0) {
+            sADMItem->SetPictureID(eye, kMgdEyeOffPictureID, nullptr);
+            sADMItem->Enable(eye, 0);
+            return kNoErr;
+        }
+        const bool on = visible == held && visibleLayers == held;
+        sADMItem->SetPictureID(eye, on ? kMgdEyeOnPictureID : kMgdEyeOffPictureID, nullptr);
+        *layers = sADMListEntry->CreateChildList(set);
+        sADMHierarchyList->SetEntryHeight(*layers, kMgdEntryHeight);
+        return kNoErr;
+    }
+
+    ASErr RebuildLayer(const MgdPanelHistoryEntry& entry, ADMHierarchyListRef layers) {
+        if (layers == nullptr || MgdPanel::GetLayerNth(entry.layer) == -1) {
+            return kNoErr;
+        }
+        ai::UnicodeString title;
+        ASErr error = MgdLayerTitle(entry.layer, &title);
+        if (error != kNoErr) {
+            return error;
+        }
+        // The layer gets its recorded visibility before its entry exists, so that a refusal
+        // leaves no entry without its record.
+        error = sAILayer->SetLayerVisible(entry.layer, entry.layerVisible);
+        if (error != kNoErr) {
+            return error;
+        }
+        try {
+            return MgdAppendRestoredLayer(mPanel, mDialog, layers, entry.indexInSet, entry.layer,
+                                          title, entry.layerVisible);
+        } catch (const ai::Error& failure) {
+            return failure.code();
+        }
+    }
+
+    MgdPanel& mPanel;
+    ADMDialogRef mDialog;
+    ADMHierarchyListRef mList;
+};
+
+// Undo (1) or Redo (0) from a button: the step, then the write and the host's two calls.
+void StepFromButton(ADMItemRef item, ADMNotifierRef notifier, uint8_t undo) {
+    if (!MgdUserChangedWithDocument(item, notifier)) {
+        return;
+    }
+    if (MgdPanel::DoSetUndoRedo(IADMItem(item), undo) != kNoErr) {
+        return;
+    }
+    MgdPanel::FinishSetCommand(IADMItem(item));
 }
 
 } // namespace
@@ -61,22 +329,90 @@ void MgdPanel::ClearVariable() {
     }
 }
 
-// The history itself is not built yet: the buttons do nothing beyond their guard.
+ASErr MgdPanel::RecordHistoryData(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    AIDocumentHandle document = nullptr;
+    ASErr error = kNoErr;
+    MgdPanelDocRecord* record = RecordOfCurrentDocument(*panel, &document, &error);
+    if (error != kNoErr) {
+        return error;
+    }
+    if (record == nullptr) {
+        // The first snapshot goes to slot 0 and leaves both counts at 0.
+        record = TakeRecord(*panel, document, &error);
+        if (record == nullptr) {
+            return error;
+        }
+    } else {
+        // The redo tail goes, then the ring moves on; at five undo steps the oldest snapshot is
+        // the one overwritten.
+        int32_t slot = record->currentSlot;
+        for (int32_t n = 0; n < record->redoCount; ++n) {
+            slot = NextSlot(slot);
+            EmptySlot(record->ring[slot]);
+        }
+        record->redoCount = 0;
+        record->currentSlot = NextSlot(record->currentSlot);
+        record->undoCount = std::min(record->undoCount + 1, kMgdHistoryMaxSteps);
+        EmptySlot(record->ring[record->currentSlot]);
+    }
+    MgdPanelHistorySlot& slot = record->ring[record->currentSlot];
+    slot.slotIndex = record->currentSlot;
+    return FillSlot(slot, IADMItem(MgdListItemOf(item)));
+}
+
+ASErr MgdPanel::DoSetUndoRedo(IADMItem item, uint8_t undo) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
+    AIDocumentHandle document = nullptr;
+    ASErr error = kNoErr;
+    MgdPanelDocRecord* record = RecordOfCurrentDocument(*panel, &document, &error);
+    if (error != kNoErr) {
+        return error;
+    }
+    if (record == nullptr) {
+        return kMgdRefused;
+    }
+    if (undo != 0) {
+        if (record->undoCount < 1) {
+            return kMgdRefused;
+        }
+        record->currentSlot = PreviousSlot(record->currentSlot);
+        --record->undoCount;
+        ++record->redoCount;
+    } else {
+        if (record->redoCount < 1) {
+            return kMgdRefused;
+        }
+        record->currentSlot = NextSlot(record->currentSlot);
+        ++record->undoCount;
+        --record->redoCount;
+    }
+    const IADMItem listItem(MgdListItemOf(item));
+    error = ClearHierLayer(listItem);
+    if (error != kNoErr) {
+        return error;
+    }
+    SnapshotRebuild rebuild(*panel, listItem);
+    error = rebuild.Run(record->ring[record->currentSlot]);
+    if (error != kNoErr) {
+        return error;
+    }
+    SetButtonMenuEnabled(item);
+    return FinishSetCommand(item);
+}
+
 void MgdPanel::UndoButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
     try {
-        MgdUserChangedWithDocument(item, notifier);
+        StepFromButton(item, notifier, 1);
     } catch (...) {
+        // Nothing may pass into the host; what was rebuilt stays.
     }
 }
 
 void MgdPanel::RedoButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
     try {
-        MgdUserChangedWithDocument(item, notifier);
+        StepFromButton(item, notifier, 0);
     } catch (...) {
+        // Nothing may pass into the host; what was rebuilt stays.
     }
-}
-
-// Snapshots come with the history itself; until then a change of the sets records nothing.
-ASErr MgdPanel::RecordHistoryData(IADMItem) {
-    return kNoErr;
 }

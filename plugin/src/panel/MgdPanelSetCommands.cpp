@@ -62,15 +62,6 @@ void DeleteSets(IADMItem item, uint8_t setsOnly) {
 
 } // namespace
 
-ASErr MgdPanel::FinishSetCommand(IADMItem item) {
-    const ASErr error = SaveHierLayerToDocDic(item);
-    if (error != kNoErr) {
-        return error;
-    }
-    sAIUndo->SetKind(1);
-    return sAIDocument->SetDocumentModified(1);
-}
-
 void MgdPanel::NewButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
     try {
         if (MgdUserChangedWithDocument(item, notifier)) {

@@ -206,5 +206,20 @@ TEST_F(HierarchyEditTest, InsertPositionsAndIndexes) {
     EXPECT_NE(host().misuse().entries()[0].find("InsertEntry"), std::string::npos);
 }
 
+// An entry taken out goes back only where a new one could go; past the end it stays out.
+TEST_F(HierarchyEditTest, AnEntryTakenOutIsNotPutBackPastTheEnd) {
+    ADMListEntryRef b = s().hier->UnlinkEntry(mList, 1);
+    s().hier->InsertGivenEntry(mList, b, 4);
+    s().hier->InsertGivenEntry(mList, b, -2);
+    EXPECT_EQ(texts(mList), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(s().listEntry->GetIndex(b), -1);
+    ASSERT_EQ(host().misuse().entries().size(), 2u);
+    EXPECT_NE(host().misuse().entries()[0].find("InsertGivenEntry"), std::string::npos);
+    EXPECT_NE(host().misuse().entries()[0].find("out of range"), std::string::npos);
+
+    s().hier->InsertGivenEntry(mList, b, 3);
+    EXPECT_EQ(texts(mList), (std::vector<std::string>{"a", "c", "d", "b"}));
+}
+
 } // namespace
 } // namespace admtest

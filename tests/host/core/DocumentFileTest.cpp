@@ -188,8 +188,72 @@ TEST_F(DocumentFileTest, DuringASaveOfACopyTheWriteIsWhatTheDocumentSuiteDescrib
     EXPECT_EQ(doc->GetDocumentFileFormat(&format), kBadParameterErr); // no write now
 
     // The extension is added when the name lacks it.
-    EXPECT_EQ(play("adobe_saveACopyAs", {{"name", copy + " 2"}, {"extn", "ai"}}), kNoErr);
+    EXPECT_EQ(play("adobe_saveACopyAs",
+                   {{"name", copy + " 2"}, {"frmt", "PDF File Format"}, {"extn", "ai"}}),
+              kNoErr);
     EXPECT_TRUE(fs::exists(copy + " 2.ai"));
+}
+
+// A save of a copy names its format; the person may still pick another one in the host's
+// dialog, and the write notifier then reports that one.
+TEST_F(DocumentFileTest, ASaveOfACopyNamesItsFormatAndThePersonMayPickAnother) {
+    poster().filePath = (tempRoot() / "Poster.ai").string();
+    const std::string copy = (tempRoot() / "Poster copy.ai").string();
+    EXPECT_EQ(play("adobe_saveACopyAs", {{"name", copy}, {"extn", "ai"}}), kBadParameterErr);
+    EXPECT_FALSE(fs::exists(copy));
+    ASSERT_EQ(host().misuse().entries().size(), 1u);
+    EXPECT_NE(host().misuse().entries()[0].find("no 'frmt' parameter"), std::string::npos);
+    host().misuse().clear();
+
+    listen(plugin, sdk::kAIDocumentWritePreprocessNotifier);
+    std::vector<std::string> formatsSeen;
+    recorder().onMessage = [&](const char*, const char*, void*) {
+        AIFileFormatHandle format = nullptr;
+        const char* name = nullptr;
+        EXPECT_EQ(doc->GetDocumentFileFormat(&format), kNoErr);
+        EXPECT_EQ(formats->GetFileFormatName(format, &name), kNoErr);
+        formatsSeen.emplace_back(name);
+        return kNoErr;
+    };
+    host().user().queueCopyFormat("SVG File Format");
+    const std::vector<std::pair<const char*, std::string>> asked = {
+        {"name", copy}, {"frmt", "Adobe Illustrator Any Format Writer"}, {"extn", "ai"}};
+    EXPECT_EQ(play("adobe_saveACopyAs", asked, 3), kNoErr);
+    EXPECT_EQ(play("adobe_saveACopyAs", asked, 0), kNoErr);
+    EXPECT_EQ(formatsSeen,
+              (std::vector<std::string>{"SVG File Format", "Adobe Illustrator Any Format Writer"}));
+    EXPECT_TRUE(fs::exists(copy));
+
+    // Every play is recorded with the dialog mode it asked for.
+    const auto& plays = host().user().actionsPlayed();
+    ASSERT_EQ(plays.size(), 3u);
+    EXPECT_EQ(plays[1].action, "adobe_saveACopyAs");
+    EXPECT_EQ(plays[1].dialogMode, 3);
+    EXPECT_EQ(plays[2].dialogMode, 0);
+}
+
+TEST_F(DocumentFileTest, ADocumentNeverSavedReportsItsNameAsItsPath) {
+    fixtures::DocumentBuilder().layers({"Ink"}).openIn(host());
+    const char* path = nullptr;
+    ASSERT_EQ(doc->GetDocumentFilePath(&path), kNoErr);
+    EXPECT_EQ(std::string(path), host().documents().current()->name);
+    EXPECT_EQ(std::string(path).rfind("Untitled-", 0), 0u);
+}
+
+TEST_F(DocumentFileTest, TheFolderChooserRecordsTheFolderItStartsIn) {
+    const auto* user = suite<AIUserSuite>(host(), sdk::kAIUserSuite);
+    const std::u16string prompt = u"Pick";
+    const char* chosen = nullptr;
+    host().user().queueFolderChoice("/out");
+    EXPECT_EQ(user->GetDirectoryDialog(reinterpret_cast<const ASUnicode*>(prompt.c_str()), 1,
+                                       "/start/here", &chosen),
+              kNoErr);
+    EXPECT_EQ(std::string(chosen), "/out");
+    host().user().queueFolderAnswer(host::PromptAnswer{kCanceledErr, {}});
+    EXPECT_EQ(user->GetDirectoryDialog(reinterpret_cast<const ASUnicode*>(prompt.c_str()), 1, "",
+                                       &chosen),
+              kCanceledErr);
+    EXPECT_EQ(host().user().folderChooserStarts(), (std::vector<std::string>{"/start/here", ""}));
 }
 
 TEST_F(DocumentFileTest, PrintRecordsTheVisibleLayersAndQueuedAnswersReplaceTheWork) {
@@ -253,6 +317,24 @@ TEST_F(DocumentFileTest, CloseDocumentClosesTheCurrentOneWithASwitch) {
     EXPECT_EQ(host().documents().count(), 1u);
     EXPECT_EQ(host().documents().current(), &first);
     EXPECT_EQ(logSince(start).front(), "AI Notifier/AI Notify/AI Edit Layer List Changed Notifier");
+}
+
+// As closing the front window brings back the window behind it, not the next one opened.
+TEST_F(DocumentFileTest, ClosingTheCurrentDocumentBringsBackTheOneCurrentBeforeIt) {
+    host::Document& a = fixtures::DocumentBuilder("A").layers({"Ink"}).openIn(host());
+    host::Document& b = fixtures::DocumentBuilder("B").layers({"Ink"}).openIn(host());
+    host::Document& c = fixtures::DocumentBuilder("C").layers({"Ink"}).openIn(host());
+    host().user().switchTo(a);
+    host().user().switchTo(c);
+    host().user().close(c);
+    EXPECT_EQ(host().documents().current(), &a);
+    const AIDocumentHandle d = fixtures::DocumentBuilder("D").layers({"Ink"}).openIn(host()).handle;
+    EXPECT_EQ(list->Close(d), kNoErr);
+    EXPECT_EQ(host().documents().current(), &a);
+    host().user().close(b); // not current: nothing changes
+    EXPECT_EQ(host().documents().current(), &a);
+    host().user().close(a);
+    EXPECT_EQ(host().documents().current(), nullptr);
 }
 
 } // namespace

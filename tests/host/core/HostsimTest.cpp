@@ -33,7 +33,6 @@ protected:
     // `input` on its standard input.
     Outcome hostsim(const std::string& arguments, const std::string& input = std::string()) {
         std::ofstream(root / "in.txt") << input;
-        // It runs in the test's folder, where a bare file name given to it lands.
         const std::string command = "cd " + quoted(root.string()) + " && " + quoted(HOSTSIM) +
                                     " --applications " + quoted((root / "Applications").string()) +
                                     " --settings " + quoted((root / "Settings").string()) + " " +
@@ -47,12 +46,26 @@ protected:
         run.err = read(root / "err.txt");
         return run;
     }
+    // The demo as scripts/demo.sh runs it: in a folder holding copies of the samples, the
+    // documents and the files they link.
+    Outcome demo() {
+        fs::copy(fs::path(DEMO_SCRIPT).parent_path(), root, fs::copy_options::recursive);
+        return hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    }
+    static void expectInOrder(const std::string& text, const std::vector<std::string>& pieces) {
+        std::size_t at = 0;
+        for (const auto& piece : pieces) {
+            const std::size_t found = text.find(piece, at);
+            ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << text;
+            at = found + piece.size();
+        }
+    }
     fixtures::TempFolder folder{"mgd-hostsim"};
     const fs::path& root = folder.path();
 };
 
 TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {
-    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    const Outcome run = demo();
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> inOrder = {
         "dialog \"Marigold\" (resource 17200, floating", // the panel after start-up
@@ -77,7 +90,7 @@ TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {
 // The demo's sets: two made from the New dialog, Front's eye on and off, Back's eye on, a
 // duplicate renamed, Front deleted and Back opened.
 TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
-    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
+    const Outcome run = demo();
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> inOrder = {
         "[modal dialog \"Create a new set\" ran and answered 1]",
@@ -106,6 +119,90 @@ TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
         at = found + piece.size();
     }
     EXPECT_EQ(run.out.find("\"Front\"", at), std::string::npos) << "Front was not deleted";
+}
+
+// The demo's stored sets: a saved document opened with its sets, a drag undone and redone, the
+// document saved, closed and opened again, and a set dropped on the Delete button.
+TEST_F(HostsimTest, TheDemoKeepsSetsInTheDocumentAndDragsThem) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string sets = "- \"Print\"\n              \"Background\"\n              "
+                             "\"Artwork\"\n        + \"Review\"\n          (2 hidden)\n      "
+                             "* + \"Layout\"";
+    const std::string moved = "* + \"Layout\"\n          (1 hidden)\n        - \"Print\"";
+    const std::vector<std::string> inOrder = {
+        "> open Poster.ai",
+        sets,
+        "Marigold_Key_DocSetCount: integer 3",
+        "> drag 11 2 0",
+        moved,
+        "> click 5",
+        sets,
+        "> click 6",
+        moved,
+        "> open Poster-moved.ai",
+        moved,
+        "> drag 11 2 item 7",
+        "+ \"Layout\"\n          (1 hidden)\n        - \"Print\"\n              "
+        "\"Background\"\n              \"Artwork\"\n  item 12",
+        "No alerts.",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
+    EXPECT_TRUE(fs::exists(root / "Poster-moved.ai"));
+}
+
+// The demo's export: the selected sets and each set with their linked files, every file
+// written, and one per-set file opened with its set, its layers and its relinked art.
+TEST_F(HostsimTest, TheDemoExportsTheSetsWithTheirLinkedFiles) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string samples = (root / "artwork").string();
+    const std::string web = (root / "export" / "each" / "Webfolder").string();
+    expectInOrder(run.out,
+                  {
+                      "> open Catalog.ai\nOpened Catalog.ai with 4 layer(s).",
+                      "  Map (hidden) (locked):\n    placed " + samples + "/map.pdf",
+                      "> files export",
+                      "  each/Catalog copymaster.ai  ",
+                      "  each/Notesfolder/Catalog copyNotes.ai  ",
+                      "  each/Printfolder/Catalog copyPrint.ai  ",
+                      "  each/Printfolder/logo.eps  94 bytes",
+                      "  each/Webfolder/Catalog copyWeb.ai  ",
+                      "  each/Webfolder/logo_2.eps  94 bytes",
+                      "  selected/Catalog copy.ai  ",
+                      "  selected/photo.png  74 bytes",
+                      "Layers of Catalog copyWeb.ai:\n  0 visible        Products\n"
+                      "  1 hidden  locked Map\n",
+                      "* + \"Web\"",
+                      "        placed " + web + "/logo.eps\n      raster " + web + "/photo.png\n",
+                      "    placed " + web + "/logo_2.eps\n",
+                      "No alerts.",
+                  });
+    EXPECT_EQ(run.out.find("+ \"Print\"", run.out.find("> open \"export")), std::string::npos)
+        << "the per-set file shows only its own set";
+    EXPECT_EQ(run.err, "");
+}
+
+// Paths are taken from the folder hostsim runs in and shown whole; art placed by a person is
+// listed with its links, and a missing file is told.
+TEST_F(HostsimTest, PathsAreMadeWholeAndArtIsListedWithItsLinks) {
+    fs::create_directories(root / "pics");
+    std::ofstream(root / "pics" / "a.png") << "png";
+    const Outcome run = hostsim("", "new-document A Ink Paper\nplace Ink pics/a.png\n"
+                                    "add-group Paper\nplace-raster Paper gone.tif 0\nart\n"
+                                    "save A.ai\nfiles .\nquit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    expectInOrder(
+        run.out,
+        {"Placed art linked to " + (root / "pics" / "a.png").string(),
+         "Art of A:\n  Ink:\n    placed " + (root / "pics" / "a.png").string() +
+             "\n  Paper:\n    group\n      raster " + (root / "gone.tif").string() + " (missing)\n",
+         "Saved A.ai to " + (root / "A.ai").string(), "  A.ai  ", "  pics/a.png  3 bytes"});
 }
 
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
@@ -247,10 +344,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ModalStepsNotClosingIt", withMarigold,
                  "new-document A Ink\nshow-panel\nanswer-modal type 6 Mine\nclick 1\n", 1,
                  "the answer's steps ended without closing it"},
+        BadInput{"PlaceIntoArtThatIsNoGroup", none,
+                 "new-document A Ink\nplace Ink a.png\nplace Ink b.png 0\n", 1,
+                 "position 0 names no group art in the layer \"Ink\""},
+        BadInput{"FilesOfNoFolder", none, "files nowhere\n", 1, "there is no folder "},
         BadInput{"ClickBesideNoEntry",
                  [](const fs::path&) { return "--plugin '" + std::string(MGD_BUNDLE_DIR) + "'"; },
                  "new-document A Ink\nclick-beside 11 0\n", 1,
-                 "the list shows no entry 0; scroll it into view first"}),
+                 "the list shows no entry 0; scroll it into view first"},
+        BadInput{"DragOfNoEntry", withMarigold, "new-document A Ink\nshow-panel\ndrag 11 0 1\n", 1,
+                 "the list shows no entry 0; scroll it into view first", "Dragged"},
+        BadInput{"DragToNoItem", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S click 1\nclick 1\n"
+                 "drag 11 0 item 99\n",
+                 1, "the panel has no item 99", "Dragged"},
+        BadInput{"DragWithAnUnknownKey", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S click 1\nclick 1\n"
+                 "drag 11 0 40,100 alt\n",
+                 1, "unknown modifier \"alt\"; use shift, command, option, space, tab, caps-lock",
+                 "Dragged"},
+        BadInput{"DictionaryWithoutADocument", none, "dictionary\n", 1, "no document is open"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -173,7 +173,7 @@ TEST_F(CoreTest, TheSwitchIsAnnouncedWithTheNewDocumentAlreadyCurrent) {
     const AIDocumentHandle a = first.handle;
     const AIDocumentHandle b = second.handle;
     host().user().switchTo(first);
-    host().user().close(first);  // the next document becomes current
+    host().user().close(first);  // the one current before it becomes current
     host().user().close(second); // none left
     const std::vector<std::pair<AIDocumentHandle, int32_t>> expected = {
         {a, 1}, {b, 2}, {a, 1}, {b, 2}, {nullptr, 0}};

@@ -25,7 +25,7 @@ Commands answerCommands(Session s) {
              if (w[1] == "cancel") {
                  host.user().queueFolderAnswer(host::PromptAnswer{kCanceledErr, {}});
              } else {
-                 host.user().queueFolderChoice(w[1]);
+                 host.user().queueFolderChoice(absolutePath(w[1]));
              }
              out << "Queued an answer for the next folder chooser.\n";
          }},
@@ -34,9 +34,17 @@ Commands answerCommands(Session s) {
              if (w[1] == "cancel") {
                  host.user().queueSaveAnswer(host::PromptAnswer{kCanceledErr, {}});
              } else {
-                 host.user().queueSavePath(w[1]);
+                 host.user().queueSavePath(absolutePath(w[1]));
              }
              out << "Queued an answer for the next save prompt.\n";
+         }},
+        {"answer-format", "FORMAT",
+         "makes the next save of a copy write FORMAT whatever was asked, as when the person "
+         "picks another format in the host's save dialog",
+         1, 1,
+         [&host, &out](const Words& w) {
+             host.user().queueCopyFormat(w[1]);
+             out << "The next save of a copy writes " << w[1] << ".\n";
          }},
         {"answer-action", "ACTION STOP|PARM|NUMBER [after N]",
          "makes a play of a host action answer that code instead of doing its work: the next "

@@ -5,6 +5,7 @@
 #include "sdk/ADMSuites.h"
 
 #include <charconv>
+#include <filesystem>
 #include <map>
 
 namespace hostsim {
@@ -40,6 +41,10 @@ std::vector<std::string> split(const std::string& text, char separator, bool kee
 
 } // namespace
 
+std::string absolutePath(const std::string& word) {
+    return word.empty() ? word : std::filesystem::absolute(word).lexically_normal().string();
+}
+
 std::vector<std::string> splitPath(const std::string& path) {
     return split(path, '/', false);
 }
@@ -53,17 +58,17 @@ std::vector<int32_t> positionPath(const std::string& path) {
 }
 
 int32_t modifierBits(const Words& words, std::size_t from) {
-    static const std::map<std::string, int32_t> kNames = {{"shift", kADMShiftKeyModifier},
-                                                          {"command", kADMModKeyModifier},
-                                                          {"option", kADMMenuKeyModifier},
-                                                          {"space", kADMSpaceKeyModifier},
-                                                          {"double", kADMDoubleClickModifier}};
+    static const std::map<std::string, int32_t> kNames = {
+        {"shift", kADMShiftKeyModifier},    {"command", kADMModKeyModifier},
+        {"option", kADMMenuKeyModifier},    {"space", kADMSpaceKeyModifier},
+        {"tab", kADMTabKeyModifier},        {"caps-lock", kADMCapsLockModifier},
+        {"double", kADMDoubleClickModifier}};
     int32_t bits = 0;
     for (std::size_t i = from; i < words.size(); ++i) {
         const auto found = kNames.find(words[i]);
         if (found == kNames.end()) {
             throw UsageError("unknown modifier \"" + words[i] +
-                             "\"; use shift, command, option, space or double");
+                             "\"; use shift, command, option, space, tab, caps-lock or double");
         }
         bits |= found->second;
     }

@@ -50,15 +50,19 @@ Commands menuCommands(Session session);
 Commands panelCommands(Session session);
 Commands answerCommands(Session session);
 Commands reportCommands(Session session);
+Commands artCommands(Session session);
+Commands fileCommands(Session session);
 Commands settingsCommands(Session session);
 
 // Words read as what they stand for; each throws UsageError naming `what` when it cannot.
 int32_t number(const std::string& word, const char* what);
+// A path the person gave, made absolute from the current folder; empty stays empty.
+std::string absolutePath(const std::string& word);
 // "About Marigold/Marigold..." -> its parts; empty parts are skipped.
 std::vector<std::string> splitPath(const std::string& path);
 // "2/0" -> {2, 0}.
 std::vector<int32_t> positionPath(const std::string& path);
-// The modifier names from `from` on: shift, command, option, space, double.
+// The modifier names from `from` on: shift, command, option, space, tab, caps-lock, double.
 int32_t modifierBits(const Words& words, std::size_t from);
 // Steps of a modal answer from `from` on: "click N", "type N TEXT", "select N POS[,POS...]".
 std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from);

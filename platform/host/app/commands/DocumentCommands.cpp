@@ -76,13 +76,13 @@ Commands documentCommands(Session s) {
          }},
         {"open", "FILE", "opens a document file; it becomes current", 1, 1,
          [&host, &out](const Words& w) {
-             const host::Document& opened = host.user().openDocument(w[1]);
+             const host::Document& opened = host.user().openDocument(absolutePath(w[1]));
              out << "Opened " << opened.name << " with " << opened.layers.size() << " layer(s).\n";
          }},
         {"save", "[FILE]", "saves the current document to FILE or to its own file", 0, 1,
          [&host, &out](const Words& w) {
              host::Document& current = host.user().currentDocument();
-             host.user().save(current, w.size() > 1 ? w[1] : std::string());
+             host.user().save(current, w.size() > 1 ? absolutePath(w[1]) : std::string());
              out << "Saved " << current.name << " to " << current.filePath << "\n";
          }},
     };

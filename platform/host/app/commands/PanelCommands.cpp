@@ -5,9 +5,39 @@
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 
+#include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace hostsim {
+
+namespace {
+
+// Where a person puts the pointer on an entry: on its name, past the expansion triangle of its
+// level, in the middle of its row. The row must be shown in the list.
+ADMPoint pointOnEntry(host::Host& host, ADMItemRef list, const std::string& position) {
+    const std::vector<int32_t> path = positionPath(position);
+    const ADMListEntryRef entry = host.dialogs().entryAt(list, path);
+    ADMRect row{};
+    bool shown = false;
+    if (entry != nullptr) {
+        if (const auto rect = host.dialogs().entryRectInDialog(entry)) {
+            const ADMRect area = host.dialogs().itemInfo(list)->bounds;
+            row = *rect;
+            shown = row.top >= area.top && row.bottom <= area.bottom;
+        }
+    }
+    if (!shown) {
+        throw std::runtime_error("the list shows no entry " + position +
+                                 "; scroll it into view first");
+    }
+    const int32_t past = static_cast<int32_t>(path.size()) * host::DialogManager::kLevelIndent + 4;
+    return ADMPoint{static_cast<int16_t>((row.top + row.bottom) / 2),
+                    static_cast<int16_t>(std::min<int32_t>(row.left + past, row.right - 1))};
+}
+
+} // namespace
 
 Commands panelCommands(Session s) {
     host::Host& host = s.host;
@@ -33,8 +63,10 @@ Commands panelCommands(Session s) {
              host.dialogUser().show(panelOf(host), false);
              out << "Panel hidden.\n";
          }},
-        {"click", "ITEM [shift|command|option|space|double]...",
-         "clicks the panel item with that ID, with modifier keys held", 1, 6,
+        {"click", "ITEM [MODIFIER]...",
+         "clicks the panel item with that ID, with modifier keys held (shift, command, option, "
+         "space, tab, caps-lock, double)",
+         1, 8,
          [&host, &out](const Words& w) {
              const ADMDialogRef panel = panelOf(host);
              const int32_t item = number(w[1], "the item");
@@ -86,6 +118,48 @@ Commands panelCommands(Session s) {
              host.dialogUser().press(panel, point, modifierBits(w, 3));
              host.dialogUser().release(panel, point, modifierBits(w, 3));
              out << "Clicked beside entry " << w[2] << ".\n";
+         }},
+        {"drag", "LIST-ITEM POSITION[/CHILD] TO [MODIFIER]...",
+         "presses an entry of a panel list on its name, moves the pointer and releases it over "
+         "TO: another entry's position (e.g. 4 or 2/0), \"item\" and an item's ID (item 7), or "
+         "a point V,H of the panel; modifier keys as for click",
+         3, 11,
+         [&host, &out](const Words& w) {
+             const ADMDialogRef panel = panelOf(host);
+             const ADMItemRef list = host.dialogs().findItem(panel, number(w[1], "the list item"));
+             if (list == nullptr) {
+                 throw std::runtime_error("the panel has no list " + w[1]);
+             }
+             const ADMPoint from = pointOnEntry(host, list, w[2]);
+             ADMPoint to{};
+             std::size_t modifiersFrom = 4;
+             if (w[3] == "item") {
+                 if (w.size() < 5) {
+                     throw UsageError("\"item\" needs the ID of the item to drag to");
+                 }
+                 const auto center = host.dialogs().itemCenter(
+                     host.dialogs().findItem(panel, number(w[4], "the item")));
+                 if (!center) {
+                     throw std::runtime_error("the panel has no item " + w[4]);
+                 }
+                 to = *center;
+                 modifiersFrom = 5;
+             } else if (const std::size_t comma = w[3].find(','); comma != std::string::npos) {
+                 to = ADMPoint{static_cast<int16_t>(number(w[3].substr(0, comma), "V")),
+                               static_cast<int16_t>(number(w[3].substr(comma + 1), "H"))};
+             } else {
+                 to = pointOnEntry(host, list, w[3]);
+             }
+             // A person's pointer passes through the points between, not only the two ends.
+             std::vector<ADMPoint> through;
+             for (int step = 1; step <= 4; ++step) {
+                 through.push_back(
+                     ADMPoint{static_cast<int16_t>(from.v + (to.v - from.v) * step / 4),
+                              static_cast<int16_t>(from.h + (to.h - from.h) * step / 4)});
+             }
+             host.dialogUser().drag(panel, from, through, modifierBits(w, modifiersFrom));
+             out << "Dragged entry " << w[2] << " to "
+                 << (modifiersFrom == 5 ? "item " + w[4] : w[3]) << ".\n";
          }},
         {"expand", "LIST-ITEM POSITION[/CHILD]",
          "opens or closes an entry of a panel list by its triangle", 2, 2,

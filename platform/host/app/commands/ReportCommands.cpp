@@ -1,10 +1,13 @@
-// What the host carried out for the plug-in, printed: its print jobs and its alerts.
+// What the host carried out for the plug-in, printed: its print jobs, its alerts, and what the
+// current document's dictionary holds.
 #include "commands/Command.h"
 
 #include "host/Alerts.h"
 #include "host/Documents.h"
 
 #include <ostream>
+#include <stdexcept>
+#include <variant>
 
 namespace hostsim {
 
@@ -29,6 +32,37 @@ Commands reportCommands(Session s) {
                      out << (at == 0 ? " " : ", ") << job.visibleLayers[at];
                  }
                  out << (job.visibleLayers.empty() ? " none\n" : "\n");
+             }
+         }},
+        {"dictionary", "",
+         "prints the current document's dictionary entries: integers, and byte blocks in hex", 0, 0,
+         [&host, &out](const Words&) {
+             const host::Document* document = host.documents().current();
+             if (document == nullptr) {
+                 throw std::runtime_error("no document is open");
+             }
+             const auto& entries = document->dictionary.entries();
+             if (entries.empty()) {
+                 out << "The dictionary of " << document->name << " is empty.\n";
+                 return;
+             }
+             out << "Dictionary of " << document->name << ":\n";
+             for (const auto& [key, value] : entries) {
+                 out << "  " << key << ": ";
+                 if (const auto* number = std::get_if<int32_t>(&value)) {
+                     out << "integer " << *number << "\n";
+                     continue;
+                 }
+                 const auto& bytes = std::get<host::Dictionary::Bytes>(value);
+                 out << bytes.size() << " bytes";
+                 static constexpr char kHex[] = "0123456789abcdef";
+                 for (std::size_t n = 0; n < bytes.size(); ++n) {
+                     out << (n % 32 == 0  ? "\n    "
+                             : n % 4 == 0 ? " "
+                                          : "")
+                         << kHex[bytes[n] >> 4] << kHex[bytes[n] & 15];
+                 }
+                 out << "\n";
              }
          }},
         {"alerts", "", "prints every alert the plug-in showed", 0, 0,

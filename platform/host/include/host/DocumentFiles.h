@@ -1,5 +1,7 @@
 // Documents on disk, in the host's own JSON format (extension "ai"): the colour model, the
 // layers with their art trees and links, and the dictionary, byte blocks kept byte for byte.
+// Links are written as the art holds them; a relative one read back is taken from the
+// document's own folder.
 #pragma once
 
 #include "host/Documents.h"

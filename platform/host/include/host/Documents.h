@@ -119,8 +119,8 @@ public:
     Document& add(std::unique_ptr<Document> document);
     // Makes the document current; the switch is announced even when it already was.
     void makeCurrent(Document& document);
-    // Closes without saving: "AI Document About To Close Notifier", then the next document (or
-    // none) becomes current and the switch is announced.
+    // Closes without saving: "AI Document About To Close Notifier", then the document that was
+    // current before it (or none) becomes current and the switch is announced.
     void close(Document& document);
     void closeAll();
     // Opens the file as a new document (a new handle even for a file open already) and makes it
@@ -154,8 +154,8 @@ public:
     // layer of an open document by hand.
     void giveHandles(Layer& layer);
 
-    // The file path the current document reports; inside a write it is the file being written.
-    // Empty when no document is open.
+    // The file path the current document reports; inside a write it is the file being written,
+    // and for a document never saved its bare name. Empty when no document is open.
     std::string reportedFilePath() const;
 
 private:

@@ -21,6 +21,7 @@
 namespace host {
 
 class Host;
+struct Art;
 struct Document;
 struct Layer;
 
@@ -29,6 +30,12 @@ struct Layer;
 struct PromptAnswer {
     ASErr result = 0;
     std::string path; // UTF-8
+};
+
+// An action a plug-in played, with the dialog mode it asked for.
+struct ActionPlay {
+    std::string action;
+    int32_t dialogMode = 0;
 };
 
 class User {
@@ -68,6 +75,11 @@ public:
     Layer& addLayer(std::string_view title, std::size_t index = 0);
     void deleteLayer(Layer& layer);
     void moveLayer(Layer& layer, std::size_t newIndex);
+    // Art of `type` added at the end of the paint order of the layer, or of the group art that
+    // `within` names by its positions from the layer down; placed and raster art link
+    // `linkedPath`. Throws std::invalid_argument when a position names no group art.
+    Art& addArt(Layer& layer, const std::vector<std::size_t>& within, int16_t type,
+                std::string linkedPath = std::string());
 
     // Answers for prompts of the host, used in order. A prompt that finds none is an error of
     // the run: it is recorded in unansweredPrompts() and answered 'STOP', never by a guess
@@ -80,6 +92,9 @@ public:
     // after `afterPlays` plays that do their work ("job 1 printed, job 2 cancelled"). Answers
     // are used in the order queued, each letting its own plays through first.
     void queueActionAnswer(std::string action, ASErr result, int afterPlays = 0);
+    // The next save of a copy is written in `format` (a name of the AI File Format Suite)
+    // whatever format was asked, as when the person picks another one in the host's dialog.
+    void queueCopyFormat(std::string format);
 
     // Asked when a folder chooser or save prompt finds no queued answer; kind is "folder
     // chooser" or "save prompt". Answering nothing leaves the prompt unanswered.
@@ -96,6 +111,13 @@ public:
     // saving it, so the question is recorded in unansweredPrompts() and answered false
     // (cancel: the document stays open).
     bool askToCloseUnsaved(std::string_view documentName);
+    std::optional<std::string> takeCopyFormat();
+    // What the plug-ins asked of the host, in order: the starting folder given to each folder
+    // chooser (UTF-8, possibly empty), and each action played.
+    void recordFolderChooserStart(std::string folder);
+    void recordActionPlay(ActionPlay play);
+    const std::vector<std::string>& folderChooserStarts() const { return mChooserStarts; }
+    const std::vector<ActionPlay>& actionsPlayed() const { return mActionsPlayed; }
     const std::vector<std::string>& unansweredPrompts() const;
     void clearUnansweredPrompts();
 
@@ -108,6 +130,9 @@ private:
         ASErr result = 0;
     };
     std::map<std::string, std::deque<ActionAnswer>, std::less<>> mActionAnswers;
+    std::deque<std::string> mCopyFormats;
+    std::vector<std::string> mChooserStarts;
+    std::vector<ActionPlay> mActionsPlayed;
     std::vector<std::string> mUnanswered;
     PromptAnswerSource mPromptSource;
 

@@ -308,10 +308,8 @@ ListEntry* Desktop::insertListEntry(HierarchyList& list, int32_t index) {
 }
 
 void Desktop::insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, int32_t index) {
-    const auto size = static_cast<int32_t>(list.entries.size());
-    if (index == -1 || index > size)
-        index = size;
-    index = std::max(index, 0);
+    if (index == -1)
+        index = static_cast<int32_t>(list.entries.size());
     entry->list = &list;
     setOwner(*entry, *list.item);
     // Selected entries coming back change the order of the selection.

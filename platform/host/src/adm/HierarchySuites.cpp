@@ -186,6 +186,11 @@ void InsertGivenEntry(ADMHierarchyListRef list, ADMListEntryRef entry, int32_t i
         l->desktop.misuse(kOperation, "the entry was not taken out of a list");
         return;
     }
+    // As for a new entry: -1 appends, anything outside -1 .. count is refused.
+    if (index < -1 || index > static_cast<int32_t>(l->entries.size())) {
+        l->desktop.misuse(kOperation, "index " + std::to_string(index) + " out of range");
+        return;
+    }
     DrawingHold hold(l->desktop);
     std::unique_ptr<ListEntry> owned = std::move(*at);
     kept.erase(at);

@@ -97,9 +97,9 @@ std::optional<std::string> textParam(const std::map<uint32_t, ParamValue>& block
     return std::nullopt;
 }
 
-// "adobe_saveACopyAs": writes the current document under 'name' in the format 'frmt', with the
-// extension 'extn' added when the name lacks it. The user's document stays current and keeps
-// its own path.
+// "adobe_saveACopyAs": writes the current document under 'name' in the format 'frmt' (or the
+// one the person picks instead), with the extension 'extn' added when the name lacks it. The
+// user's document stays current and keeps its own path.
 ASErr saveACopyAs(Host& host, const std::map<uint32_t, ParamValue>& block) {
     constexpr const char* op = "AIActionManagerSuite.PlayActionEvent adobe_saveACopyAs";
     Document* current = host.documents().current();
@@ -107,7 +107,14 @@ ASErr saveACopyAs(Host& host, const std::map<uint32_t, ParamValue>& block) {
     if (current == nullptr || !name || name->empty()) {
         return refuse(op, current == nullptr ? "no document is open" : "no 'name' parameter");
     }
-    const std::string format = textParam(block, key("frmt")).value_or(kNativeFileFormat);
+    const auto asked = textParam(block, key("frmt"));
+    if (!asked) {
+        return refuse(op, "no 'frmt' parameter");
+    }
+    if (fileFormatHandle(*asked) == nullptr) {
+        return refuse(op, "the host has no file format \"" + *asked + "\"");
+    }
+    const std::string format = host.user().takeCopyFormat().value_or(*asked);
     if (fileFormatHandle(format) == nullptr) {
         return refuse(op, "the host has no file format \"" + format + "\"");
     }
@@ -158,7 +165,7 @@ ASErr closeDocument(Host& host) {
     return kNoErr;
 }
 
-ASErr playActionEvent(const char* name, int32_t /*dialogMode*/, AIActionParamValueRef parameters) {
+ASErr playActionEvent(const char* name, int32_t dialogMode, AIActionParamValueRef parameters) {
     Host* host = Host::current();
     if (host == nullptr || name == nullptr) {
         return kBadParameterErr;
@@ -167,6 +174,7 @@ ASErr playActionEvent(const char* name, int32_t /*dialogMode*/, AIActionParamVal
     if (block == nullptr) {
         return kBadParameterErr;
     }
+    host->user().recordActionPlay(ActionPlay{name, dialogMode});
     ASErr answer = kNoErr;
     if (host->user().takeActionAnswer(name, &answer)) {
         return answer;

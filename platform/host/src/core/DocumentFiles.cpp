@@ -62,14 +62,18 @@ nlohmann::json artJson(const Art& art) {
     return json;
 }
 
-std::unique_ptr<Art> artOf(const nlohmann::json& json) {
+// A link written relative to the document is found beside it, wherever the two were moved.
+std::unique_ptr<Art> artOf(const nlohmann::json& json, const std::filesystem::path& folder) {
     auto art = std::make_unique<Art>();
     art->type = json.at("type").get<int16_t>();
     art->attributes = json.value("attributes", 0);
     art->linkedPath = json.value("link", std::string());
+    if (!art->linkedPath.empty() && std::filesystem::path(art->linkedPath).is_relative()) {
+        art->linkedPath = (folder / art->linkedPath).lexically_normal().string();
+    }
     if (json.contains("children")) {
         for (const auto& child : json.at("children")) {
-            art->children.push_back(artOf(child));
+            art->children.push_back(artOf(child, folder));
         }
     }
     return art;
@@ -127,7 +131,7 @@ std::unique_ptr<Document> readDocumentFile(const std::filesystem::path& file) {
             layer->visible = layerJson.value("visible", true);
             layer->editable = layerJson.value("editable", true);
             for (const auto& art : layerJson.value("art", nlohmann::json::array())) {
-                layer->art.push_back(artOf(art));
+                layer->art.push_back(artOf(art, std::filesystem::absolute(file).parent_path()));
             }
             document->layers.push_back(std::move(layer));
         }

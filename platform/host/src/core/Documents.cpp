@@ -49,6 +49,10 @@ struct Documents::Impl {
     Host& host;
     std::vector<std::unique_ptr<Document>> documents;
     Document* current = nullptr;
+    // The open documents in the order they were last current, the current one last: closing
+    // the current document brings back the one that was current before it, as closing the
+    // front window brings back the window behind it.
+    std::vector<Document*> lastCurrent;
     int untitled = 0;
     std::optional<DocumentWrite> writing;
     std::vector<PrintJob> printJobs;
@@ -99,10 +103,16 @@ struct Documents::Impl {
         return false;
     }
     void announceSwitch() { host.notifiers().send(sdk::kAILayerListChangedNotifier); }
+    void becomeCurrent(Document& document) {
+        std::erase(lastCurrent, &document);
+        lastCurrent.push_back(&document);
+        current = &document;
+    }
 };
 
 Documents::Documents(Host& host)
-    : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, 0, std::nullopt, {}, {}, nullptr})) {}
+    : mImpl(std::make_unique<Impl>(Impl{host, {}, nullptr, {}, 0, std::nullopt, {}, {}, nullptr})) {
+}
 Documents::~Documents() = default;
 
 std::size_t Documents::count() const {
@@ -202,7 +212,7 @@ Document& Documents::add(std::unique_ptr<Document> document) {
     document->renumberLayers();
     mImpl->documents.push_back(std::move(document));
     Document& added = *mImpl->documents.back();
-    mImpl->current = &added;
+    mImpl->becomeCurrent(added);
     mImpl->host.notifiers().send(sdk::kAIDocumentOpenedNotifier);
     mImpl->announceSwitch();
     return added;
@@ -212,7 +222,7 @@ void Documents::makeCurrent(Document& document) {
     if (find(document.handle) != &document) {
         throw std::invalid_argument("the document \"" + document.name + "\" is not open");
     }
-    mImpl->current = &document;
+    mImpl->becomeCurrent(document);
     mImpl->announceSwitch();
 }
 
@@ -237,13 +247,10 @@ void Documents::close(Document& document) {
     for (const auto& layer : document.layers) {
         mImpl->forget(*layer);
     }
-    const auto next = list.erase(still);
+    list.erase(still);
+    std::erase(mImpl->lastCurrent, &document);
     if (wasCurrent) {
-        if (next != list.end()) {
-            mImpl->current = next->get();
-        } else {
-            mImpl->current = list.empty() ? nullptr : list.back().get();
-        }
+        mImpl->current = mImpl->lastCurrent.empty() ? nullptr : mImpl->lastCurrent.back();
     }
     mImpl->announceSwitch();
 }
@@ -323,7 +330,11 @@ std::string Documents::reportedFilePath() const {
     if (mImpl->writing) {
         return mImpl->writing->path;
     }
-    return mImpl->current != nullptr ? mImpl->current->filePath : std::string();
+    if (mImpl->current == nullptr) {
+        return std::string();
+    }
+    // A document never saved is known by its name alone, as the host's title bar shows it.
+    return mImpl->current->filePath.empty() ? mImpl->current->name : mImpl->current->filePath;
 }
 
 Document& Documents::open(const std::filesystem::path& file, int16_t colorModel) {

@@ -4,6 +4,7 @@
 #include "host/Encoding.h"
 #include "host/Host.h"
 #include "host/Menus.h"
+#include "sdk/AIDocumentSuites.h"
 #include "sdk/ErrorCodes.h"
 
 #include <algorithm>
@@ -131,6 +132,32 @@ void User::moveLayer(Layer& layer, std::size_t newIndex) {
     mHost.documents().moveLayer(layer, newIndex);
 }
 
+Art& User::addArt(Layer& layer, const std::vector<std::size_t>& within, int16_t type,
+                  std::string linkedPath) {
+    Document* document = mHost.documents().documentOf(layer);
+    if (document == nullptr) {
+        throw std::invalid_argument("the layer \"" + layer.titleUtf8() +
+                                    "\" is in no open document");
+    }
+    std::vector<std::unique_ptr<Art>>* list = &layer.art;
+    for (const std::size_t position : within) {
+        if (position >= list->size() || (*list)[position]->type != kGroupArt) {
+            throw std::invalid_argument("position " + std::to_string(position) +
+                                        " names no group art in the layer \"" + layer.titleUtf8() +
+                                        "\"");
+        }
+        list = &(*list)[position]->children;
+    }
+    auto art = std::make_unique<Art>();
+    art->type = type;
+    art->linkedPath = std::move(linkedPath);
+    Art& added = *art;
+    list->push_back(std::move(art));
+    mHost.documents().giveHandles(layer);
+    document->modified = true;
+    return added;
+}
+
 void User::queueFolderChoice(std::string path) {
     mFolderAnswers.push_back(PromptAnswer{0, std::move(path)});
 }
@@ -200,6 +227,27 @@ bool User::askToCloseUnsaved(std::string_view documentName) {
                           std::string(documentName) +
                           "\" before closing it came with no answer (the document stays open)");
     return false;
+}
+
+void User::queueCopyFormat(std::string format) {
+    mCopyFormats.push_back(std::move(format));
+}
+
+std::optional<std::string> User::takeCopyFormat() {
+    if (mCopyFormats.empty()) {
+        return std::nullopt;
+    }
+    std::string format = std::move(mCopyFormats.front());
+    mCopyFormats.pop_front();
+    return format;
+}
+
+void User::recordFolderChooserStart(std::string folder) {
+    mChooserStarts.push_back(std::move(folder));
+}
+
+void User::recordActionPlay(ActionPlay play) {
+    mActionsPlayed.push_back(std::move(play));
 }
 
 const std::vector<std::string>& User::unansweredPrompts() const {

@@ -14,7 +14,7 @@ ASErr getDirectoryDialog(const ASUnicode* prompt, ASBoolean /*flag*/, const char
     if (host == nullptr || chosen == nullptr) {
         return refuse("AIUserSuite.GetDirectoryDialog", "a null argument");
     }
-    (void)startFolder;
+    host->user().recordFolderChooserStart(startFolder != nullptr ? startFolder : "");
     const PromptAnswer answer =
         host->user().takeFolderAnswer(encoding::toUtf8(encoding::fromUnits(prompt)));
     if (answer.result == kNoErr) {

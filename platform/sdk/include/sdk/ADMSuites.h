@@ -387,9 +387,10 @@ typedef struct ADMHierarchyListSuite {
     // -1. The host keeps it until InsertGivenEntry puts it back or the list item is destroyed.
     // NULL (logged) outside 0 .. count - 1. Invalidates the list.
     ADMListEntryRef (*UnlinkEntry)(ADMHierarchyListRef list, int32_t index);
-    // Puts an entry taken out by UnlinkEntry into `list` at `index` (-1, or past the end,
-    // appends); later entries move down one. Logged, nothing done, for an entry that is in a
-    // list, was not taken out, or would come to hold itself. Invalidates the list.
+    // Puts an entry taken out by UnlinkEntry into `list` at `index` (-1 appending); later
+    // entries move down one. Logged, nothing done (the entry stays out), for an index outside
+    // -1 .. count, an entry that is in a list, was not taken out, or would come to hold itself.
+    // Invalidates the list.
     void (*InsertGivenEntry)(ADMHierarchyListRef list, ADMListEntryRef entry, int32_t index);
     // Exchanges the entries at two indexes of this level. Invalidates the list.
     void (*SwapEntries)(ADMHierarchyListRef list, int32_t first, int32_t second);

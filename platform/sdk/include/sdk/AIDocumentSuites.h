@@ -36,9 +36,9 @@ typedef struct AIDocumentListSuite {
     // document.
     ASErr (*Save)(AIDocumentHandle document);
     // Closes the document without saving and without asking, modified or not. Inside this call
-    // "AI Document About To Close Notifier" is sent, the document leaves the list, the one after
-    // it in opening order (else the new last one, else none) becomes current if it was current,
-    // and the document switch is sent. The handles of the document, its layers and its art are
+    // "AI Document About To Close Notifier" is sent, the document leaves the list, the document
+    // that was current before it (else none) becomes current if it was current, and the
+    // document switch is sent. The handles of the document, its layers and its art are
     // unknown afterwards; dictionary references to it still need releasing. 'PARM' for an
     // unknown document or one being written.
     ASErr (*Close)(AIDocumentHandle document);
@@ -48,8 +48,9 @@ typedef struct AIDocumentListSuite {
 typedef struct AIDocumentSuite {
     // *document = the current document's handle, the same for as long as it is open.
     ASErr (*GetDocument)(AIDocumentHandle* document);
-    // *path = the document's file (UTF-8), empty for a document never saved; inside the write
-    // notifier, the file being written. Host-owned, valid until the next GetDocumentFilePath.
+    // *path = the document's file (UTF-8); for a document never saved, its bare name without a
+    // folder or an extension ("Untitled-1"); inside the write notifier, the file being written.
+    // Host-owned, valid until the next GetDocumentFilePath.
     ASErr (*GetDocumentFilePath)(const char** path);
     // *dictionary = a new reference to the document's dictionary. It keeps naming that document
     // when another becomes current, and its operations answer 'PARM' once the document is
@@ -192,12 +193,12 @@ typedef struct AIActionManagerSuite {
     // is not used. The actions:
     //   "adobe_saveACopyAs": writes the current document to the path 'name' (text, required),
     //     with the extension 'extn' (text) added after a "." unless the path ends with it, in the
-    //     format 'frmt' (text, a name of AIFileFormatSuite; "Adobe Illustrator Any Format
-    //     Writer" when absent). "AI Document Write Preprocess Notifier" is sent inside, with the
-    //     copy's path as the document's path; the document stays current and keeps its own path
-    //     and modified mark, and entries written to its dictionary during the notifier reach the
-    //     copy and stay in the document. 'PARM' when no document is open, for a missing 'name'
-    //     or an unknown format; 'CANT' when the file cannot be written.
+    //     format 'frmt' (text, required, a name of AIFileFormatSuite; the user may pick another
+    //     one in the host's dialog). "AI Document Write Preprocess Notifier" is sent inside, with
+    //     the copy's path as the document's path; the document stays current and keeps its own
+    //     path and modified mark, and entries written to its dictionary during the notifier
+    //     reach the copy and stay in the document. 'PARM' when no document is open, for a
+    //     missing 'name' or 'frmt' or an unknown format; 'CANT' when the file cannot be written.
     //   "ai11_print_plugin": prints the current document once with the print preset 'styl'
     //     (text); the page shows the visible layers. 'PARM' when no document is open.
     //   "adobe_closeDocument": closes the current document without saving, as

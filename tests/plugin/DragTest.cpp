@@ -1,0 +1,351 @@
+// Dragging sets in the panel's list as a person does: a press on a set's name, moves, and the
+// release where the pointer ends. The selected sets move as one block next to the set under
+// the pointer, or go when they are dropped on the Delete button; the list scrolls while the
+// pointer is above or below it; a modifier key writes the sets at once and ends any drag.
+#include "SetListFixture.h"
+#include "StoredSets.h"
+
+#include "MgdResourceIds.h"
+
+#include "host/DialogUser.h"
+#include "host/User.h"
+#include "sdk/ADMSuites.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace marigold_test {
+namespace {
+
+using Titles = std::vector<std::string>;
+
+class DragTest : public SetListFixture {
+protected:
+    // Five sets S0 to S4 without layers, then the given sets selected.
+    void startWithFiveSets(const std::vector<int32_t>& selected) {
+        startWithDocument({"Ink", "Paper"});
+        newEmptySets({"S0", "S1", "S2", "S3", "S4"});
+        selectSets(selected);
+    }
+
+    // Where a person presses a set: on its name, in the middle of its row.
+    ADMPoint onSet(int32_t set) {
+        const auto row =
+            host().dialogs().entryRectInDialog(host().dialogs().entryAt(listItem(), {set}));
+        EXPECT_TRUE(row.has_value()) << "set " << set << " is not shown";
+        return ADMPoint{static_cast<int16_t>((row->top + row->bottom) / 2),
+                        static_cast<int16_t>(row->left + 60)};
+    }
+    ADMPoint onButton(int32_t item) {
+        return *host().dialogs().itemCenter(host().dialogs().findItem(panel(), item));
+    }
+
+    // Press on a set, move on the way to `to` and release there.
+    void drag(ADMPoint from, ADMPoint to, int32_t modifiers = 0) {
+        host::DialogUser& user = host().dialogUser();
+        user.press(panel(), from, modifiers);
+        const ADMPoint halfway{static_cast<int16_t>((from.v + to.v) / 2),
+                               static_cast<int16_t>((from.h + to.h) / 2)};
+        user.move(panel(), halfway, modifiers);
+        user.move(panel(), to, modifiers);
+        user.release(panel(), to, modifiers);
+    }
+
+    Titles selectedNames() {
+        Titles names;
+        for (const SetView& set : sets()) {
+            if (set.selected) {
+                names.push_back(set.name);
+            }
+        }
+        return names;
+    }
+
+    host::ItemInfo indicator() { return panelItem(kMgdDragIndicatorItem); }
+};
+
+struct DropRow {
+    const char* name;
+    std::vector<int32_t> selected;
+    int32_t pressed;
+    int32_t releasedOver; // a set, or -1 for the right of the list beside the sets
+    Titles after;
+};
+
+class DropTest : public DragTest, public ::testing::WithParamInterface<DropRow> {};
+
+TEST_P(DropTest, TheSelectedSetsMoveAsOneBlockNextToTheSetUnderThePointer) {
+    const DropRow& row = GetParam();
+    startWithFiveSets(row.selected);
+    const Titles before = setNames();
+    const int undoBefore = undoCalls();
+    ADMPoint to = onSet(row.releasedOver < 0 ? 2 : row.releasedOver);
+    if (row.releasedOver < 0) {
+        to.h = static_cast<int16_t>(panelItem(kMgdSetListItem).bounds.right + 6);
+    }
+
+    drag(onSet(row.pressed), to);
+
+    EXPECT_EQ(setNames(), row.after);
+    const bool moved = row.after != before;
+    EXPECT_EQ(undoCalls(), undoBefore + (moved ? 1 : 0));
+    EXPECT_FALSE(indicator().visible);
+    EXPECT_EQ(host().dialogs().currentCursor(), kADMNormalCursorID);
+    expectItemsMatchEntries();
+    if (moved) {
+        // The selection travels with the sets, the document stores the new order, and Undo
+        // brings the old one back.
+        Titles selected;
+        for (int32_t set : row.selected) {
+            selected.push_back("S" + std::to_string(set));
+        }
+        EXPECT_EQ(selectedNames(), selected);
+        EXPECT_EQ(std::get<int32_t>(
+                      EntriesOf(host().user().currentDocument()).at("Marigold_Key_DocSetCount")),
+                  5);
+        clickButton(kMgdUndoButtonItem);
+        EXPECT_EQ(setNames(), before);
+    }
+}
+
+const Titles kUnmoved = {"S0", "S1", "S2", "S3", "S4"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DropTest,
+    ::testing::Values(
+        DropRow{"DownOverTheLast", {1, 3}, 1, 4, {"S0", "S2", "S4", "S1", "S3"}},
+        DropRow{"UpOverTheFirst", {1, 3}, 1, 0, {"S1", "S3", "S0", "S2", "S4"}},
+        DropRow{"PressedOnTheSecondOfTheBlock", {1, 3}, 3, 0, {"S1", "S3", "S0", "S2", "S4"}},
+        DropRow{"OneSetDownOneRow", {2}, 2, 3, {"S0", "S1", "S3", "S2", "S4"}},
+        DropRow{"OntoASelectedSet", {1, 3}, 1, 3, kUnmoved},
+        DropRow{"BesideTheList", {1, 3}, 1, -1, kUnmoved},
+        DropRow{"EverySetSelected", {0, 1, 2, 3, 4}, 1, 4, kUnmoved}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pointer is over a layer entry of an expanded set: layer entries are never targets.
+TEST_F(DragTest, ADropOnALayerEntryMovesNothing) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("S0", {0, 1});
+    newEmptySets({"S1"});
+    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
+    const auto layerRow =
+        host().dialogs().entryRectInDialog(host().dialogs().entryAt(listItem(), {0, 1}));
+    ASSERT_TRUE(layerRow.has_value());
+
+    drag(onSet(1), ADMPoint{static_cast<int16_t>((layerRow->top + layerRow->bottom) / 2),
+                            static_cast<int16_t>(layerRow->left + 60)});
+
+    EXPECT_EQ(setNames(), (Titles{"S0", "S1"}));
+}
+
+// Dropped on the Delete button, the selected sets go as a click on the button deletes them.
+TEST_F(DragTest, ADropOnTheDeleteButtonDeletesTheSelectedSets) {
+    startWithFiveSets({1, 3});
+    const int undoBefore = undoCalls();
+
+    drag(onSet(1), onButton(kMgdDeleteButtonItem));
+
+    EXPECT_EQ(setNames(), (Titles{"S0", "S2", "S4"}));
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    EXPECT_FALSE(indicator().visible);
+    EXPECT_EQ(host().dialogs().currentCursor(), kADMNormalCursorID);
+    EXPECT_EQ(std::get<int32_t>(
+                  EntriesOf(host().user().currentDocument()).at("Marigold_Key_DocSetCount")),
+              3);
+    expectItemsMatchEntries();
+}
+
+// With only layer entries selected, a drop on Delete deletes them as the button does. The press
+// is on the set's expansion triangle, which leaves the selection alone.
+TEST_F(DragTest, ADropOnDeleteWithOnlyLayerEntriesSelectedDeletesThem) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("S0", {0, 1});
+    newEmptySets({"S1"});
+    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
+    selectEntries({{0, 1}});
+    const auto row = host().dialogs().entryRectInDialog(host().dialogs().entryAt(listItem(), {0}));
+    const ADMPoint triangle{static_cast<int16_t>((row->top + row->bottom) / 2),
+                            static_cast<int16_t>(row->left + 8)};
+
+    drag(triangle, onButton(kMgdDeleteButtonItem));
+
+    EXPECT_EQ(setNames(), (Titles{"S0", "S1"}));
+    EXPECT_EQ(sets()[0].layers, Titles{"Ink"});
+    EXPECT_TRUE(alertTexts().empty());
+    expectItemsMatchEntries();
+}
+
+// A press on the expansion triangle selects nothing: with no set selected the Delete button is
+// disabled, and a drop on it is a drop outside the list.
+TEST_F(DragTest, ADropOnTheDisabledDeleteButtonDeletesNothing) {
+    startWithDocument({"Ink"});
+    newSet("S0", {0});
+    newEmptySets({"S1"});
+    host().dialogUser().clickEntry(panel(), kMgdSetListItem, {1}, kADMModKeyModifier);
+    ASSERT_TRUE(selectedNames().empty());
+    ASSERT_FALSE(panelItem(kMgdDeleteButtonItem).enabled);
+    const auto row = host().dialogs().entryRectInDialog(host().dialogs().entryAt(listItem(), {0}));
+    const ADMPoint triangle{static_cast<int16_t>((row->top + row->bottom) / 2),
+                            static_cast<int16_t>(row->left + 8)};
+
+    drag(triangle, onButton(kMgdDeleteButtonItem));
+
+    EXPECT_EQ(setNames(), (Titles{"S0", "S1"}));
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_FALSE(indicator().visible);
+    EXPECT_EQ(host().dialogs().currentCursor(), kADMNormalCursorID);
+}
+
+// A press and release on one set's row is the host's click: it selects that set alone.
+TEST_F(DragTest, APressThatStaysInTheRowStartsNoDrag) {
+    startWithFiveSets({1, 3});
+    const ADMPoint on = onSet(3);
+    host().dialogUser().press(panel(), on);
+    host().dialogUser().move(panel(), ADMPoint{on.v, static_cast<int16_t>(on.h + 20)});
+    EXPECT_FALSE(indicator().visible);
+    host().dialogUser().release(panel(), ADMPoint{on.v, static_cast<int16_t>(on.h + 20)});
+
+    EXPECT_EQ(setNames(), kUnmoved);
+    EXPECT_EQ(selectedNames(), Titles{"S3"});
+}
+
+// While the drag lasts the indicator follows the pointer: from the pressed row's left edge to
+// 15 points short of the panel's right edge, one row high for each selected entry, its top
+// half a row above the pointer.
+TEST_F(DragTest, TheIndicatorFollowsThePointer) {
+    startWithFiveSets({1, 3});
+    const ADMPoint from = onSet(1);
+    const ADMPoint over = onSet(3);
+    host().dialogUser().press(panel(), from);
+    host().dialogUser().move(panel(), over);
+
+    const host::ItemInfo shown = indicator();
+    EXPECT_TRUE(shown.visible);
+    EXPECT_EQ(host().dialogs().currentCursor(), kADMDragCursorID);
+    const ADMRect list = panelItem(kMgdSetListItem).bounds;
+    const auto width = static_cast<int16_t>(panelInfo().width);
+    EXPECT_EQ(shown.bounds, (ADMRect{static_cast<int16_t>(over.v - 10), list.left,
+                                     static_cast<int16_t>(over.v - 10 + 2 * 20),
+                                     static_cast<int16_t>(width - 15)}));
+    host().dialogUser().release(panel(), over);
+    EXPECT_FALSE(indicator().visible);
+}
+
+struct ModifierRow {
+    const char* name;
+    int32_t bit;
+    bool writes;
+};
+
+class ModifierClickTest : public DragTest, public ::testing::WithParamInterface<ModifierRow> {};
+
+// A click with one of the modifier keys writes the sets and marks the document before the
+// host's own handling runs, even when that handling changes nothing.
+TEST_P(ModifierClickTest, WritesTheSetsAndMarksTheDocument) {
+    const ModifierRow& row = GetParam();
+    startWithFiveSets({2});
+    const int undoBefore = undoCalls();
+    host().user().currentDocument().modified = false;
+    host().user().currentDocument().dictionary.erase("Marigold_Key_DocSetData");
+
+    const ADMPoint on = onSet(2);
+    host().dialogUser().press(panel(), on, row.bit);
+    host().dialogUser().release(panel(), on, row.bit);
+
+    EXPECT_EQ(undoCalls() > undoBefore, row.writes);
+    EXPECT_EQ(documentModified(), row.writes);
+    EXPECT_EQ(EntriesOf(host().user().currentDocument()).count("Marigold_Key_DocSetData"),
+              row.writes ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ModifierClickTest,
+    ::testing::Values(ModifierRow{"Shift", kADMShiftKeyModifier, true},
+                      ModifierRow{"Menu", kADMMenuKeyModifier, true},
+                      ModifierRow{"Mod", kADMModKeyModifier, true},
+                      ModifierRow{"Tab", kADMTabKeyModifier, true},
+                      ModifierRow{"CapsLock", kADMCapsLockModifier, true},
+                      ModifierRow{"DoubleClick", kADMDoubleClickModifier, true},
+                      ModifierRow{"SpaceIsNotOne", kADMSpaceKeyModifier, false},
+                      ModifierRow{"None", 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A modifier key held while dragging ends the drag without moving anything.
+TEST_F(DragTest, AModifierKeyDuringADragEndsItWithoutMoving) {
+    startWithFiveSets({1, 3});
+    host().dialogUser().press(panel(), onSet(1));
+    host().dialogUser().move(panel(), onSet(2));
+    ASSERT_TRUE(indicator().visible);
+    const int undoBefore = undoCalls();
+
+    host().dialogUser().move(panel(), onSet(4), kADMTabKeyModifier);
+    EXPECT_FALSE(indicator().visible);
+    EXPECT_EQ(host().dialogs().currentCursor(), kADMNormalCursorID);
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    host().dialogUser().release(panel(), onSet(4));
+
+    EXPECT_EQ(setNames(), kUnmoved);
+}
+
+class DragScrollTest : public DragTest {
+protected:
+    // Twenty sets in the smallest panel, which shows six rows.
+    void startWithTwentySets() {
+        startWithDocument({"Ink"});
+        host().dialogUser().resize(panel(), kMgdPanelMinWidth, kMgdPanelMinHeight);
+        for (int n = 0; n < 20; ++n) {
+            newEmptySets({"S" + std::to_string(n)});
+        }
+    }
+    int32_t offset() { return host().dialogs().scrollOffset(listItem()); }
+};
+
+// With the pointer above the list the list scrolls up one row per move until the first set is
+// in view; below it, down one row per move until the last is.
+TEST_F(DragScrollTest, ThePointerPastTheListScrollsItOneRowPerMove) {
+    startWithTwentySets();
+    const int32_t bottom = offset();
+    const ADMRect list = panelItem(kMgdSetListItem).bounds;
+    const ADMPoint above{static_cast<int16_t>(list.top - 8), static_cast<int16_t>(list.left + 60)};
+    const ADMPoint below{static_cast<int16_t>(list.bottom + 6),
+                         static_cast<int16_t>(list.left + 60)};
+
+    std::vector<int32_t> up;
+    host().dialogUser().press(panel(), onSet(17));
+    for (int move = 0; move < 16; ++move) {
+        host().dialogUser().move(panel(), above);
+        up.push_back(offset());
+    }
+    host().dialogUser().release(panel(), above);
+
+    std::vector<int32_t> down;
+    host().dialogUser().press(panel(), onSet(2));
+    for (int move = 0; move < 16; ++move) {
+        host().dialogUser().move(panel(), below);
+        down.push_back(offset());
+    }
+    host().dialogUser().release(panel(), below);
+
+    // The row partly shown at the top comes in first, then one whole row per move; at the
+    // first set (and at the last) the list stays.
+    std::vector<int32_t> expectedUp;
+    for (int32_t o = 260; o >= 0; o -= 20) {
+        expectedUp.push_back(o);
+    }
+    expectedUp.insert(expectedUp.end(), {0, 0});
+    std::vector<int32_t> expectedDown;
+    for (int32_t o = 20; o <= 260; o += 20) {
+        expectedDown.push_back(o);
+    }
+    expectedDown.insert(expectedDown.end(), {bottom, bottom, bottom});
+    EXPECT_EQ(bottom, 20 * 20 - 132);
+    EXPECT_EQ(up, expectedUp);
+    EXPECT_EQ(down, expectedDown);
+    EXPECT_EQ(setNames().size(), 20u);
+    EXPECT_FALSE(indicator().visible);
+}
+
+} // namespace
+} // namespace marigold_test

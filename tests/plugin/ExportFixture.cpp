@@ -1,0 +1,124 @@
+#include "ExportFixture.h"
+
+#include "StoredSets.h"
+
+#include "MgdPanel.h"
+
+#include "host/DocumentFiles.h"
+#include "host/Encoding.h"
+#include "host/User.h"
+#include "sdk/AIDocumentSuites.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace marigold_test {
+
+namespace {
+
+int32_t Field(const Bytes& block, std::size_t at) {
+    return static_cast<int32_t>((uint32_t{block[at]} << 24) | (uint32_t{block[at + 1]} << 16) |
+                                (uint32_t{block[at + 2]} << 8) | uint32_t{block[at + 3]});
+}
+
+void CollectLinks(const std::vector<std::unique_ptr<host::Art>>& art,
+                  std::vector<std::string>* links) {
+    for (const auto& item : art) {
+        if (item->type == kPlacedArt || item->type == kRasterArt) {
+            links->push_back(item->linkedPath);
+        }
+        CollectLinks(item->children, links);
+    }
+}
+
+} // namespace
+
+host::Document& ExportFixture::startWithSavedDocument(fixtures::DocumentBuilder builder,
+                                                      const std::string& name) {
+    fs::create_directories(docs());
+    const fs::path file = docs() / (name + ".ai");
+    host::writeDocumentFile(*builder.build(), file);
+    startMarigold();
+    host().dialogUser().show(panel(), true);
+    return host().user().openDocument(file);
+}
+
+const fs::path& ExportFixture::out() {
+    if (mOut.empty()) {
+        mOut = tempRoot() / "Out";
+        fs::create_directories(mOut);
+    }
+    return mOut;
+}
+
+void ExportFixture::exportFromMenu(int32_t command, const fs::path& folder) {
+    host().user().queueFolderChoice(folder.string());
+    ASSERT_TRUE(chooseCommand(command)) << "the panel menu's entry " << command;
+}
+
+int32_t ExportFixture::exportResult(int32_t command, const fs::path& folder) {
+    host().user().queueFolderChoice(folder.string());
+    host::PluginCallScope running(host());
+    return MgdPanel::DoExport(IADMItem(listItem()), command);
+}
+
+std::vector<std::string> ExportFixture::tree(const fs::path& root) {
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        entries.push_back(entry.is_directory() ? name + "/" : name);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+WrittenDocument ExportFixture::read(const fs::path& file) {
+    const auto document = host::readDocumentFile(file);
+    WrittenDocument written;
+    written.colorModel = document->colorModel;
+    for (const auto& layer : document->layers) {
+        written.layers.push_back(layer->titleUtf8());
+        CollectLinks(layer->art, &written.links);
+    }
+    const StoredEntries entries = EntriesOf(*document);
+    if (const auto command = entries.find("Marigold_Key_CommandMenu"); command != entries.end()) {
+        written.command = std::get<int32_t>(command->second);
+    }
+    const auto setData = entries.find("Marigold_Key_DocSetData");
+    const auto nameData = entries.find("Marigold_Key_DocSetNameData");
+    if (setData != entries.end() && nameData != entries.end()) {
+        const Bytes& sets = std::get<Bytes>(setData->second);
+        const Bytes& names = std::get<Bytes>(nameData->second);
+        std::size_t unit = 0;
+        for (std::size_t at = 0; at + 20 <= sets.size(); at += 20) {
+            const auto length = static_cast<std::size_t>(Field(sets, at + 12));
+            std::u16string name;
+            for (std::size_t i = 0; i < length; ++i) {
+                const std::size_t byte = 2 * (unit + i);
+                name.push_back(static_cast<char16_t>((names[byte] << 8) | names[byte + 1]));
+            }
+            written.sets.push_back(host::encoding::toUtf8(name));
+            unit += length + 9;
+        }
+    }
+    if (const auto layers = entries.find("Marigold_Key_DocLayerData"); layers != entries.end()) {
+        const Bytes& records = std::get<Bytes>(layers->second);
+        for (std::size_t at = 0; at + 12 <= records.size(); at += 12) {
+            written.layerIndexes.push_back(Field(records, at + 4));
+        }
+    }
+    return written;
+}
+
+std::vector<std::string> ExportFixture::documentNames() {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < host().documents().count(); ++i) {
+        names.push_back(host().documents().at(i)->name);
+    }
+    return names;
+}
+
+} // namespace marigold_test

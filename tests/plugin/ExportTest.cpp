@@ -1,0 +1,334 @@
+// Export of sets from the panel menu and the Export button: the copy of the selected sets, the
+// master with a folder and a file per set, the messages of every failure, the cancels that
+// write nothing, and the user's own document, which keeps all its sets and layers whatever
+// the export did.
+#include "ExportFixture.h"
+
+#include "MgdCommandMenuId.h"
+#include "MgdPanel.h"
+#include "MgdResourceIds.h"
+#include "StoredSets.h"
+
+#include "host/DocumentFiles.h"
+#include "host/User.h"
+#include "sdk/ErrorCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace marigold_test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class ExportTest : public ExportFixture {
+protected:
+    // Poster.ai with four layers and two sets: Front holds Background and Notes, Back holds
+    // Artwork; Back, made last, is selected.
+    host::Document& startPoster() {
+        host::Document& document =
+            startWithSavedDocument(fixtures::DocumentBuilder()
+                                       .layers({"Background", "Artwork", "Notes", "Guides"})
+                                       .colorModel(2));
+        newSet("Front", {0, 2});
+        newSet("Back", {1});
+        return document;
+    }
+    // The user's document as its file holds it after a save, read back.
+    WrittenDocument savedAndReread(host::Document& document) {
+        host().user().save(document);
+        return read(document.filePath);
+    }
+    const Names kPosterLayers{"Background", "Artwork", "Notes", "Guides"};
+};
+
+TEST_F(ExportTest, ExportSelectedSetsWritesACopyWithOnlyThoseSetsAndTheirLayers) {
+    host::Document& poster = startPoster();
+    exportFromMenu(kMenuExportSelectedSets, out());
+
+    EXPECT_EQ(tree(out()), Names{"Poster copy.ai"});
+    const WrittenDocument copy = read(out() / "Poster copy.ai");
+    EXPECT_EQ(copy.layers, Names{"Artwork"});
+    EXPECT_EQ(copy.sets, Names{"Back"});
+    EXPECT_EQ(copy.layerIndexes, std::vector<int32_t>{0});
+    EXPECT_FALSE(copy.command.has_value());
+    EXPECT_EQ(copy.colorModel, 2);
+
+    // The copy was closed; the user's document is current again and shows its own sets.
+    EXPECT_EQ(documentNames(), Names{"Poster.ai"});
+    EXPECT_EQ(&host().user().currentDocument(), &poster);
+    EXPECT_EQ(setNames(), (Names{"Front", "Back"}));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(errors().empty());
+    // The copy was asked for by its full name, in the host's own format, without the host's
+    // dialogs.
+    ASSERT_FALSE(host().user().actionsPlayed().empty());
+    EXPECT_EQ(host().user().actionsPlayed()[0].action, "adobe_saveACopyAs");
+    EXPECT_EQ(host().user().actionsPlayed()[0].dialogMode, 0);
+}
+
+TEST_F(ExportTest, ExportEachSetWritesTheMasterAndAFolderWithACutDownCopyPerSet) {
+    host::Document& poster = startPoster();
+    exportFromMenu(kMenuExportEachSet, out());
+
+    EXPECT_EQ(tree(out()), (Names{"Backfolder/", "Backfolder/Poster copyBack.ai", "Frontfolder/",
+                                  "Frontfolder/Poster copyFront.ai", "Poster copymaster.ai"}));
+    const WrittenDocument master = read(out() / "Poster copymaster.ai");
+    EXPECT_EQ(master.layers, kPosterLayers);
+    EXPECT_EQ(master.sets, (Names{"Front", "Back"}));
+
+    const WrittenDocument front = read(out() / "Frontfolder" / "Poster copyFront.ai");
+    EXPECT_EQ(front.layers, (Names{"Background", "Notes"}));
+    EXPECT_EQ(front.sets, Names{"Front"});
+    EXPECT_EQ(front.layerIndexes, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(front.command, kMenuExportEachSet); // each per-set save is marked
+    EXPECT_EQ(front.colorModel, 2);
+    const WrittenDocument back = read(out() / "Backfolder" / "Poster copyBack.ai");
+    EXPECT_EQ(back.layers, Names{"Artwork"});
+    EXPECT_EQ(back.sets, Names{"Back"});
+
+    EXPECT_EQ(documentNames(), Names{"Poster.ai"});
+    EXPECT_EQ(setNames(), (Names{"Front", "Back"}));
+    EXPECT_EQ(poster.layers.size(), 4u);
+    EXPECT_EQ(panelObject().mKeepSetIndex, -1);
+    EXPECT_EQ(panelObject().mExportCommand, 0);
+    EXPECT_TRUE(messages().empty());
+}
+
+// The chooser opens first wherever the host likes, then on the folder chosen last.
+TEST_F(ExportTest, TheChooserOpensOnTheFolderChosenLast) {
+    startPoster();
+    exportFromMenu(kMenuExportSelectedSets, out());
+    fs::create_directories(tempRoot() / "Second");
+    exportFromMenu(kMenuExportSelectedSets, tempRoot() / "Second");
+    EXPECT_EQ(host().user().folderChooserStarts(), (Names{"", out().string()}));
+    EXPECT_TRUE(fs::exists(tempRoot() / "Second" / "Poster copy.ai"));
+}
+
+TEST_F(ExportTest, ASecondExportEachSetIntoTheSameFolderStopsAtTheMaster) {
+    startPoster();
+    exportFromMenu(kMenuExportEachSet, out());
+    const Names first = tree(out());
+    EXPECT_EQ(exportResult(kMenuExportEachSet, out()), kFSDuplicateNameErr);
+    EXPECT_EQ(messages(), Names{"Could not create master file because one by the same name "
+                                "already exists.(Poster copymaster.ai)"});
+    // The host's save went through and the new copy stays under its saved name.
+    Names expected = first;
+    expected.push_back("Poster copy.ai");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(tree(out()), expected);
+    EXPECT_EQ(read(out() / "Poster copy.ai").layers, kPosterLayers);
+}
+
+// Sets are outside data: a document can hold two of one name. The second one's folder is
+// refused and the export stops after the first set's folder and file.
+TEST_F(ExportTest, TwoSetsOfOneNameStopAfterTheFirstSet) {
+    fixtures::DocumentBuilder builder;
+    builder.layers({"Ink", "Paper"});
+    AddEntries(builder, StoreSets({StoredSet{u"Same", false, false, false, {0}},
+                                   StoredSet{u"Same", false, false, false, {1}}}));
+    startWithSavedDocument(std::move(builder));
+    EXPECT_EQ(exportResult(kMenuExportEachSet, out()), kFSDuplicateNameErr);
+    EXPECT_EQ(messages(), Names{"Could not create set folder because one by the same name "
+                                "already exists.(Samefolder)"});
+    EXPECT_EQ(tree(out()),
+              (Names{"Poster copymaster.ai", "Samefolder/", "Samefolder/Poster copySame.ai"}));
+    // Nothing was opened for the sets: the file is still a whole copy of the master.
+    EXPECT_EQ(read(out() / "Samefolder" / "Poster copySame.ai").sets, (Names{"Same", "Same"}));
+    EXPECT_EQ(documentNames(), Names{"Poster.ai"});
+}
+
+// A folder name the file system refuses (over 255 bytes) is told with the file system's code
+// and stops the export after the sets before it.
+TEST_F(ExportTest, AFolderTheFileSystemRefusesIsToldWithItsCode) {
+    const std::u16string longName(250, u'x');
+    fixtures::DocumentBuilder builder;
+    builder.layers({"Ink", "Paper"});
+    AddEntries(builder, StoreSets({StoredSet{u"Short", false, false, false, {0}},
+                                   StoredSet{longName, false, false, false, {1}}}));
+    startWithSavedDocument(std::move(builder));
+    constexpr int32_t kBadName = -37;
+    EXPECT_EQ(exportResult(kMenuExportEachSet, out()), kBadName);
+    EXPECT_EQ(messages(), Names{"mkdir error:-37(" + std::string(250, 'x') + "folder)"});
+    EXPECT_EQ(tree(out()),
+              (Names{"Poster copymaster.ai", "Shortfolder/", "Shortfolder/Poster copyShort.ai"}));
+}
+
+TEST_F(ExportTest, AFormatNotAcceptedIsToldAndTheWholeCopyStaysUnopened) {
+    startPoster();
+    host().user().queueCopyFormat("SVG File Format");
+    EXPECT_EQ(exportResult(kMenuExportSelectedSets, out()), -1);
+    EXPECT_EQ(messages(), Names{"That file format is not supported for exporting"});
+    EXPECT_EQ(tree(out()), Names{"Poster copy.ai"});
+    const WrittenDocument copy = read(out() / "Poster copy.ai");
+    EXPECT_EQ(copy.layers, kPosterLayers);
+    EXPECT_EQ(copy.sets, (Names{"Front", "Back"}));
+    EXPECT_FALSE(copy.command.has_value());
+    EXPECT_EQ(host().user().actionsPlayed().size(), 1u);
+    EXPECT_EQ(documentNames(), Names{"Poster.ai"});
+}
+
+TEST_F(ExportTest, ADocumentWithoutSetsIsRefusedBeforeTheChooser) {
+    startWithSavedDocument(fixtures::DocumentBuilder().layers({"Ink"}));
+    host::PluginCallScope running(host());
+    EXPECT_EQ(MgdPanel::DoExport(IADMItem(listItem()), kMenuExportEachSet), -1);
+    EXPECT_EQ(errors(), Names{"Error: no Set in HierarchyList"});
+    EXPECT_TRUE(host().user().folderChooserStarts().empty());
+}
+
+// Every road on which the person cancels, or the chooser or the save fails, writes nothing of
+// the export's own and leaves the document whole.
+struct StopRoad {
+    const char* label;
+    std::function<void(host::User&, const fs::path& out)> prepare;
+    int32_t result;
+    Names messages;
+    Names errors;
+    bool folderRemembered = false; // the chooser gave a folder, offered the next time
+};
+
+void PrintTo(const StopRoad& road, std::ostream* out) {
+    *out << road.label;
+}
+
+class ExportStopTest : public ExportTest, public ::testing::WithParamInterface<StopRoad> {};
+
+TEST_P(ExportStopTest, WritesNothingAndLeavesTheDocumentWhole) {
+    host::Document& poster = startPoster();
+    GetParam().prepare(host().user(), out());
+    {
+        host::PluginCallScope running(host());
+        EXPECT_EQ(MgdPanel::DoExport(IADMItem(listItem()), kMenuExportEachSetLinks),
+                  GetParam().result);
+    }
+    EXPECT_EQ(tree(out()), Names{});
+    EXPECT_EQ(messages(), GetParam().messages);
+    EXPECT_EQ(errors(), GetParam().errors);
+    EXPECT_EQ(!panelObject().mExportFolder.IsEmpty(), GetParam().folderRemembered);
+    EXPECT_EQ(documentNames(), Names{"Poster.ai"});
+    const WrittenDocument reread = savedAndReread(poster);
+    EXPECT_EQ(reread.layers, kPosterLayers);
+    EXPECT_EQ(reread.sets, (Names{"Front", "Back"}));
+    EXPECT_FALSE(reread.command.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ExportStopTest,
+    ::testing::Values(StopRoad{"ChooserCancelled",
+                               [](host::User& user, const fs::path&) {
+                                   user.queueFolderAnswer(host::PromptAnswer{kCanceledErr, {}});
+                               },
+                               0,
+                               {},
+                               {}},
+                      StopRoad{
+                          "ChooserGaveNoFolder",
+                          [](host::User& user, const fs::path&) { user.queueFolderChoice(""); },
+                          -1,
+                          {"A folder was not selected"},
+                          {}},
+                      StopRoad{"ChooserFailed",
+                               [](host::User& user, const fs::path&) {
+                                   user.queueFolderAnswer(host::PromptAnswer{kCantHappenErr, {}});
+                               },
+                               kCantHappenErr,
+                               {},
+                               {"Error: Other error at Directory Dialog"}},
+                      StopRoad{"SaveCancelled",
+                               [](host::User& user, const fs::path& out) {
+                                   user.queueFolderChoice(out.string());
+                                   user.queueActionAnswer("adobe_saveACopyAs", kCanceledErr);
+                               },
+                               0,
+                               {},
+                               {},
+                               true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The command is written into the document the host saves, which during a save of a copy is
+// the user's own: it must not stay there, even when the host's write then fails, or the next
+// read of the user's document would cut its sets down and delete their layers.
+TEST_F(ExportTest, TheUserDocumentKeepsEverySetAndLayerAfterAFailedSave) {
+    host::Document& poster = startPoster();
+    const fs::path missing = tempRoot() / "Gone";
+    EXPECT_EQ(exportResult(kMenuExportSelectedSets, missing), kCantHappenErr);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_FALSE(poster.dictionary.has("Marigold_Key_CommandMenu"));
+
+    // Saved, closed and opened again, the document still holds everything.
+    host().user().save(poster);
+    host().user().close(poster);
+    host::Document& reopened = host().user().openDocument(docs() / "Poster.ai");
+    EXPECT_EQ(setNames(), (Names{"Front", "Back"}));
+    EXPECT_EQ(reopened.layers.size(), 4u);
+}
+
+TEST_F(ExportTest, TheUserDocumentKeepsEverySetAndLayerAfterEachExport) {
+    host::Document& poster = startPoster();
+    fs::create_directories(tempRoot() / "Each");
+    exportFromMenu(kMenuExportSelectedSets, out());
+    exportFromMenu(kMenuExportEachSetLinks, tempRoot() / "Each");
+    EXPECT_EQ(tree(tempRoot() / "Each").size(), 5u);
+
+    host().user().save(poster);
+    host().user().close(poster);
+    EXPECT_EQ(setNames(), Names{});
+    const host::Document& reopened = host().user().openDocument(docs() / "Poster.ai");
+    EXPECT_EQ(setNames(), (Names{"Front", "Back"}));
+    EXPECT_EQ(reopened.layers.size(), 4u);
+    EXPECT_FALSE(reopened.dictionary.has("Marigold_Key_CommandMenu"));
+}
+
+// A document never saved is exported under its name.
+TEST_F(ExportTest, ADocumentNeverSavedIsExportedUnderItsName) {
+    startWithDocument({"Ink", "Paper"});
+    newSet("Ink only", {0});
+    exportFromMenu(kMenuExportSelectedSets, out());
+    const std::string name = host().user().currentDocument().name + " copy.ai";
+    EXPECT_EQ(tree(out()), Names{name});
+    EXPECT_EQ(read(out() / name).layers, Names{"Ink"});
+}
+
+// The Export button runs the row its popup left: rows 1 to 4 are commands 7 to 10, any other
+// value does nothing.
+TEST_F(ExportTest, TheExportButtonRunsTheRowThePopupLeft) {
+    startPoster();
+    panelObject().mExportPopupResult = 0;
+    clickButton(kMgdExportButtonItem);
+    panelObject().mExportPopupResult = 5;
+    clickButton(kMgdExportButtonItem);
+    EXPECT_TRUE(host().user().folderChooserStarts().empty());
+
+    host().user().queueFolderChoice(out().string());
+    panelObject().mExportPopupResult = 3;
+    clickButton(kMgdExportButtonItem);
+    EXPECT_EQ(tree(out()).size(), 5u);
+    EXPECT_TRUE(fs::exists(out() / "Frontfolder" / "Poster copyFront.ai"));
+
+    fs::create_directories(tempRoot() / "Selected");
+    host().user().queueFolderChoice((tempRoot() / "Selected").string());
+    panelObject().mExportPopupResult = 1;
+    clickButton(kMgdExportButtonItem);
+    EXPECT_EQ(tree(tempRoot() / "Selected"), Names{"Poster copy.ai"});
+}
+
+TEST_F(ExportTest, ThePurgeKeepsEveryLayerThatASetHoldsAndAllWithoutSets) {
+    startWithSavedDocument(fixtures::DocumentBuilder().layers({"Ink", "Paper"}));
+    const auto purge = [this] {
+        host::PluginCallScope running(host());
+        return MgdPanel::PurgeNoneSetLayer(IADMItem(listItem()));
+    };
+    EXPECT_EQ(purge(), kNoErr); // no sets: nothing goes
+    EXPECT_EQ(host().user().currentDocument().layers.size(), 2u);
+    newSet("Both", {0, 1});
+    EXPECT_EQ(purge(), kNoErr);
+    EXPECT_EQ(host().user().currentDocument().layers.size(), 2u);
+    EXPECT_EQ(panelObject().mEventBusy, 0);
+}
+
+} // namespace
+} // namespace marigold_test

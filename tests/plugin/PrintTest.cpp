@@ -52,6 +52,8 @@ TEST_F(PrintTest, TwoCopiesPrintTheSetsPassByPassAndTheDocumentComesBackAsSaved)
     startWithTwoSets();
     host().user().setLocked(host().user().layer("Notes"), true);
     const auto saved = layerStates();
+    const auto shown = sets();
+    ASSERT_TRUE(panelItem(kMgdUndoButtonItem).enabled);
     const AIDocumentHandle before = currentHandle();
 
     ASSERT_TRUE(print(kMenuPrintAllSets, PrintChoice{{}, {}, "2", false}));
@@ -64,10 +66,33 @@ TEST_F(PrintTest, TwoCopiesPrintTheSetsPassByPassAndTheDocumentComesBackAsSaved)
     EXPECT_NE(currentHandle(), before) << "the document was closed and opened again";
     EXPECT_EQ(host().user().currentDocument().filePath, documentFile().string());
     EXPECT_EQ(layerStates(), saved);
+    EXPECT_EQ(sets(), shown) << "the sets come back from the document's file";
+    EXPECT_FALSE(panelItem(kMgdUndoButtonItem).enabled) << "a reopened document starts a history";
     EXPECT_FALSE(documentModified());
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(copiesPreference(), 2);
     EXPECT_EQ(presetPreference(), std::nullopt) << "the preset was left as it was read";
+}
+
+// While the printed document is closed another one is current and the panel shows its sets;
+// the reopened document is current again with its own.
+TEST_F(PrintTest, AnotherOpenDocumentIsShownMeanwhileAndStaysOpen) {
+    fixtures::DocumentBuilder("Other.ai").layers({"Sky"}).openIn(host());
+    startWithFiledDocument({"Ink", "Paper"});
+    newSet("A", {0});
+    host().user().switchTo(*host().documents().findByName("Other.ai"));
+    newSet("Sky only", {0});
+    host().user().switchTo(*host().documents().findByName("Poster.ai"));
+    ASSERT_EQ(setNames(), (Names{"A"}));
+
+    ASSERT_TRUE(print(kMenuPrintAllSets));
+
+    EXPECT_EQ(jobs(), (Jobs{{"[Default]", {"Ink"}}}));
+    EXPECT_EQ(host().documents().count(), 2u);
+    EXPECT_EQ(host().user().currentDocument().name, "Poster.ai");
+    EXPECT_EQ(setNames(), (Names{"A"}));
+    host().user().switchTo(*host().documents().findByName("Other.ai"));
+    EXPECT_EQ(setNames(), (Names{"Sky only"}));
 }
 
 TEST_F(PrintTest, SelectedSetsPrintInListOrderWithTheChosenPreset) {
@@ -198,6 +223,7 @@ TEST_F(PrintTest, SelectedSetsWithNoSetSelectedPrintNothingYetSaveCloseAndReopen
     EXPECT_TRUE(std::filesystem::exists(documentFile()));
     EXPECT_NE(currentHandle(), before);
     EXPECT_EQ(layerStates(), saved);
+    EXPECT_EQ(setNames(), (Names{"A", "B"}));
 }
 
 struct ActionAnswerRow {

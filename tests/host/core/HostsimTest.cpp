@@ -188,6 +188,37 @@ TEST_F(HostsimTest, TheDemoExportsTheSetsWithTheirLinkedFiles) {
     EXPECT_EQ(run.err, "");
 }
 
+// The demo's print: the selected set with a preset of the person's, every set twice, then a
+// run whose second job is cancelled; after a whole run the document is as it was saved.
+TEST_F(HostsimTest, TheDemoPrintsTheSetsWithThePersonsPreset) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string job = "Poster-moved.ai, preset \"Hand-outs\", 1 copy, visible: ";
+    const std::string saved = "Layers of Poster-moved.ai:\n  0 hidden         Background\n"
+                              "  1 visible        Artwork\n  2 visible        Notes\n"
+                              "  3 hidden         Guides\n";
+    expectInOrder(run.out, {
+                               "> add-presets \"Proof A4\" Hand-outs\nAdded 2 presets to ",
+                               saved,
+                               "> panel-menu 12",
+                               "[modal dialog \"Print settings\" ran and answered 1]",
+                               "> print-jobs\n1. " + job + "Guides\n>",
+                               "> print-jobs\n1. " + job + "Guides\n2. " + job + "Guides\n3. " +
+                                   job + "Background, Artwork\n4. " + job + "Guides\n5. " + job +
+                                   "Background, Artwork\n>",
+                               "      * + \"Layout\"\n          (1 hidden)\n        - \"Print\"",
+                               saved,
+                               "> print-jobs\n",
+                               "6. " + job +
+                                   "Guides\n> layers\nLayers of Poster-moved.ai:\n"
+                                   "  0 visible        Background\n  1 visible        Artwork\n"
+                                   "  2 hidden         Notes\n  3 hidden         Guides\n",
+                               "> alerts\nNo alerts.",
+                           });
+    EXPECT_EQ(run.out.find("7. "), std::string::npos) << "the cancelled job is not printed";
+    EXPECT_EQ(run.err, "");
+}
+
 // Paths are taken from the folder hostsim runs in and shown whole; art placed by a person is
 // listed with its links, and a missing file is told.
 TEST_F(HostsimTest, PathsAreMadeWholeAndArtIsListedWithItsLinks) {

@@ -1,12 +1,18 @@
-// The set list at its limits: 5000 sets holding one layer each (5000 layer entries) over a
-// document of 500 layers. Measured, through the host stand-in as a person does them: one
-// refresh (the host's notification after the user locks a layer), one eye click (with the
-// refresh the host's notification brings once the click has returned), and one New that makes
-// the 5000th set through its dialog.
+// The set list at its limits, through the host stand-in as a person works with it: 625, 1250,
+// 2500 and 5000 sets holding one layer each (as many layer entries) over a document of 500
+// layers, so that growth with the number of sets shows. Two fixtures: "narrow", whose sets hold
+// the document's first 50 layers, and "wide", whose sets spread over all 500.
 //
-// Building the list takes minutes: the host draws the visible entries after every change, and
-// each drawing aligns every item of the list, so the sets are made by doubling them with
-// Duplicate rather than one New at a time.
+// Measured for each: building the list through the user's gestures (a New through its dialog
+// for each of the first sets, then Duplicate of ranges selected with a click and a shift-click
+// until the list is full); the refresh the host's notification brings after the user locks a
+// layer; an eye click on and one off (each with the refresh the notification brings once the
+// click has returned); a New that makes the last set; a Rename; the Delete button on one set;
+// Delete and Duplicate of a fifth of the sets (1000 of 5000) selected, the Duplicate into the
+// room such a Delete made; and the switch away to another document, which empties the list.
+//
+// Every case starts from the same state: every layer visible, no entry selected, the list at
+// its top. Each runs five repetitions; the medians are the figures to read.
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
@@ -21,8 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,16 +40,41 @@ extern "C" ASErr PluginMain(const char* caller, const char* selector, void* mess
 namespace {
 
 constexpr int kDocumentLayers = 500;
-constexpr int kSets = 5000;
-constexpr int kFirstSets = 50;
+constexpr int kRepetitions = 5;
+constexpr int32_t kFarther = 1000000; // rows, more than any list holds
 constexpr int32_t kLayerList = 4;
 constexpr int32_t kNameField = 6;
+constexpr int32_t kRenameField = 4;
 constexpr int32_t kConfirm = 1;
 
-// One host with Marigold, a document and the full list, made once for every benchmark.
+enum class Spread { Narrow, Wide };
+
+struct Fixture {
+    Spread spread;
+    int sets;
+
+    // The sets made one New at a time; set n holds document layer n.
+    int firstSets() const { return spread == Spread::Narrow ? 50 : 500; }
+    const char* name() const { return spread == Spread::Narrow ? "narrow" : "wide"; }
+    bool operator==(const Fixture&) const = default;
+};
+
+// A gesture that finds nothing to act on would leave a case measuring something else.
+void Done(bool done, const char* gesture) {
+    if (!done) {
+        throw std::runtime_error(std::string("the gesture found nothing to act on: ") + gesture);
+    }
+}
+
+std::string LayerTitle(int n) {
+    return "Layer " + std::to_string(n);
+}
+
+// One host with Marigold started, its panel shown at its smallest over a document of 500
+// layers; build() makes the fixture's sets.
 class World {
 public:
-    World() {
+    explicit World(Fixture fixture) : mFixture(fixture) {
         host::HostOptions options;
         options.applicationsDir = mRoot / "Applications";
         options.settingsRoot = mRoot / "Settings";
@@ -51,7 +83,7 @@ public:
         mHost->registerEntryPoint(&PluginMain, MGD_BUNDLE_DIR);
         std::vector<std::string> titles;
         for (int n = 0; n < kDocumentLayers; ++n) {
-            titles.push_back("Layer " + std::to_string(n));
+            titles.push_back(LayerTitle(n));
         }
         mHost->user().newDocument(titles);
         if (mHost->startup() != 0) {
@@ -61,25 +93,36 @@ public:
         mHost->dialogUser().show(mPanel, true);
         // The smallest panel shows the fewest entries, so the host draws the fewest.
         mHost->dialogUser().resize(mPanel, 206, 196);
-        for (int n = 0; n < kFirstSets; ++n) {
+    }
+
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    const Fixture& fixture() const { return mFixture; }
+    host::Host& host() { return *mHost; }
+
+    void build() {
+        for (int n = 0; n < mFixture.firstSets(); ++n) {
             newSet("Set " + std::to_string(n), n);
         }
-        while (setCount() < kSets) {
-            duplicateFirst(std::min(setCount(), kSets - setCount()));
+        for (int made = mFixture.firstSets(); made < mFixture.sets;) {
+            const int copies = std::min(made, mFixture.sets - made);
+            duplicateFirst(copies);
+            made += copies;
         }
     }
 
-    host::Host& host() { return *mHost; }
-    ADMDialogRef panel() const { return mPanel; }
-
     int setCount() {
-        return static_cast<int>(
-            mHost->dialogs()
-                .hierarchyEntries(mHost->dialogs().findItem(mPanel, kMgdSetListItem))
-                .size());
+        return static_cast<int>(mHost->dialogs().hierarchyEntries(listItem()).size());
     }
 
-    // A New through its dialog, with the one document layer at `layer`.
+    std::u16string lastSetName() {
+        return mHost->dialogs().hierarchyEntries(listItem()).back().text;
+    }
+
+    ADMItemRef listItem() { return mHost->dialogs().findItem(mPanel, kMgdSetListItem); }
+
+    // A New through its dialog, with the document layer at `layer` chosen.
     void newSet(const std::string& name, int32_t layer) {
         mHost->dialogUser().queueModalAnswer(host::ModalAnswer{
             "Create a new set",
@@ -88,93 +131,359 @@ public:
         pressButton(kMgdNewButtonItem);
     }
 
-    // Eye items of sets scrolled above the list cover the left of the buttons.
+    void rename(const std::string& name) {
+        mHost->dialogUser().queueModalAnswer(host::ModalAnswer{
+            "Rename set",
+            {host::ModalStep::type(kRenameField, name), host::ModalStep::click(kConfirm)}});
+        pressButton(kMgdRenameButtonItem);
+    }
+
     void pressButton(int32_t item) {
-        const auto button = mHost->dialogs().itemInfo(mHost->dialogs().findItem(mPanel, item));
-        const ADMPoint point{static_cast<int16_t>((button->bounds.top + button->bounds.bottom) / 2),
-                             static_cast<int16_t>(button->bounds.right - 2)};
-        mHost->dialogUser().press(mPanel, point);
-        mHost->dialogUser().release(mPanel, point);
+        Done(mHost->dialogUser().clickItem(mPanel, item), "a button of the panel");
     }
 
+    void chooseCommand(int32_t command) {
+        Done(mHost->dialogUser().choosePanelMenuEntry(mPanel, command), "a panel-menu entry");
+    }
+
+    // The list's top row first (a scroll past the end stops there), then down to the set.
     void scrollTo(int32_t set) {
-        mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, -kSets * 2);
-        mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, set);
+        Done(mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, -kFarther), "the list");
+        Done(mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, set), "the list");
     }
 
-    // Selects the sets 0 to last, as a click and a shift-click would.
+    // Selects the sets 0 to count - 1, as a click and a shift-click would.
     void selectFirst(int32_t count) {
         scrollTo(0);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0});
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
         scrollTo(count - 1);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {count - 1}, kADMShiftKeyModifier);
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {count - 1},
+                                            kADMShiftKeyModifier),
+             "the last set of the range");
     }
 
     void duplicateFirst(int32_t count) {
         selectFirst(count);
-        mHost->dialogUser().choosePanelMenuEntry(mPanel, kMenuSetDuplicate);
+        chooseCommand(kMenuSetDuplicate);
     }
 
     void selectLast() {
         const int32_t last = setCount() - 1;
         scrollTo(last);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {last});
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {last}), "the last set");
+    }
+
+    // Where a person clicks the first set's eye: in the eye column beside its row, with the
+    // list at its top.
+    ADMPoint firstEyePoint() {
+        scrollTo(0);
+        const auto row = mHost->dialogs().entryRectInDialog(
+            mHost->dialogs().entryAt(listItem(), std::vector<int32_t>{0}));
+        if (!row) {
+            throw std::runtime_error("the first set has no row");
+        }
+        return ADMPoint{static_cast<int16_t>((row->top + row->bottom) / 2),
+                        static_cast<int16_t>(kMgdEyeColumnWidth / 2)};
+    }
+
+    void click(ADMPoint point) {
+        mHost->dialogUser().press(mPanel, point);
+        mHost->dialogUser().release(mPanel, point);
+    }
+
+    int visibleLayerCount() {
+        const host::Document& document = mHost->user().currentDocument();
+        return static_cast<int>(std::count_if(document.layers.begin(), document.layers.end(),
+                                              [](const auto& layer) { return layer->visible; }));
+    }
+
+    // The state every case starts from. The layers are shown in the document itself, and one
+    // notification, the lock of a layer set and cleared, brings the list in line; a person
+    // showing them one by one would bring a refresh for each.
+    void reset() {
+        for (const auto& layer : mHost->user().currentDocument().layers) {
+            layer->visible = true;
+        }
+        host::Layer& first = mHost->user().layer(LayerTitle(0));
+        mHost->user().setLocked(first, true);
+        mHost->user().setLocked(first, false);
+        scrollTo(0);
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
+        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}, kADMModKeyModifier),
+             "the first set");
     }
 
 private:
+    Fixture mFixture;
     fixtures::TempFolder mRoot{"mgd-bench"};
     std::unique_ptr<host::Host> mHost;
     ADMDialogRef mPanel = nullptr;
 };
 
-World& TheWorld() {
-    static World world;
-    return world;
+// The world of the fixture being measured; cases of one fixture run one after the other and
+// share it, and one host at a time runs the plug-in.
+std::unique_ptr<World> gWorld;
+
+World& WorldOf(const Fixture& fixture) {
+    if (!gWorld || !(gWorld->fixture() == fixture)) {
+        gWorld.reset();
+        gWorld = std::make_unique<World>(fixture);
+        gWorld->build();
+    }
+    gWorld->reset();
+    return *gWorld;
 }
 
-void BM_RefreshAfterALayerChange(benchmark::State& state) {
-    World& world = TheWorld();
-    host::Layer& layer = world.host().user().layer("Layer 0");
+// The measured action of a case, a function of its own so that a profiler can count what it
+// alone costs: valgrind --tool=callgrind --toggle-collect='*Measured*'.
+[[gnu::noinline]] void Measured(const std::function<void()>& action) {
+    action();
+}
+
+// A case whose action did not do what it should ends, and says why.
+bool Holds(benchmark::State& state, bool holds, const char* what) {
+    if (!holds) {
+        state.SkipWithError(what);
+    }
+    return holds;
+}
+
+void Count(benchmark::State& state, World& world) {
+    state.counters["sets"] = world.setCount();
+}
+
+void Build(benchmark::State& state, Fixture fixture) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        gWorld.reset();
+        gWorld = std::make_unique<World>(fixture);
+        state.ResumeTiming();
+        Measured([] { gWorld->build(); });
+        state.PauseTiming();
+        if (!Holds(state, gWorld->setCount() == fixture.sets, "the list was not built")) {
+            break;
+        }
+        state.ResumeTiming();
+    }
+    Count(state, *gWorld);
+}
+
+void Refresh(benchmark::State& state, Fixture fixture) {
+    World& world = WorldOf(fixture);
+    host::Layer& layer = world.host().user().layer(LayerTitle(0));
     bool locked = false;
     for (auto _ : state) {
         locked = !locked;
-        world.host().user().setLocked(layer, locked);
+        Measured([&] { world.host().user().setLocked(layer, locked); });
     }
-    state.counters["sets"] = world.setCount();
+    world.host().user().setLocked(layer, false);
+    Count(state, world);
 }
 
-void BM_EyeClick(benchmark::State& state) {
-    World& world = TheWorld();
-    world.scrollTo(0);
-    const ADMItemRef eye = world.host().dialogs().findItem(world.panel(), kMgdFirstEyeItem);
+// From every layer visible: the first set's layer alone stays.
+void EyeOn(benchmark::State& state, Fixture fixture) {
+    World& world = WorldOf(fixture);
+    const ADMPoint eye = world.firstEyePoint();
     for (auto _ : state) {
-        world.host().dialogUser().clickItem(eye);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+        Measured([&] { world.click(eye); });
+        state.PauseTiming();
+        if (!Holds(state, world.visibleLayerCount() == 1, "the eye did not show its set alone")) {
+            break;
+        }
+        state.ResumeTiming();
     }
-    state.counters["sets"] = world.setCount();
+    Count(state, world);
 }
 
-// Each New makes the 5000th set; the set is deleted again outside the timing.
-void BM_NewTheLastSet(benchmark::State& state) {
-    World& world = TheWorld();
+// From the first set shown alone: its layer is hidden.
+void EyeOff(benchmark::State& state, Fixture fixture) {
+    World& world = WorldOf(fixture);
+    const ADMPoint eye = world.firstEyePoint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.reset();
+        world.click(eye);
+        state.ResumeTiming();
+        Measured([&] { world.click(eye); });
+        state.PauseTiming();
+        if (!Holds(state, world.visibleLayerCount() == 0, "the eye did not hide its set")) {
+            break;
+        }
+        state.ResumeTiming();
+    }
+    world.reset();
+    Count(state, world);
+}
+
+// Each New makes the last set; it is deleted again outside the timing.
+void NewLast(benchmark::State& state, Fixture fixture) {
+    World& world = WorldOf(fixture);
     world.selectLast();
     world.pressButton(kMgdDeleteButtonItem);
     for (auto _ : state) {
-        world.newSet("Measured", 7);
+        Measured([&] { world.newSet("Measured", 7); });
         state.PauseTiming();
-        if (world.setCount() != kSets) {
-            state.SkipWithError("the New did not make the 5000th set");
+        if (!Holds(state, world.setCount() == fixture.sets, "the New did not make the last set")) {
             break;
         }
         world.pressButton(kMgdDeleteButtonItem);
         state.ResumeTiming();
     }
     world.newSet("Last", 7);
-    state.counters["sets"] = world.setCount();
+    Count(state, world);
 }
+
+void Rename(benchmark::State& state, Fixture fixture) {
+    World& world = WorldOf(fixture);
+    world.selectLast();
+    bool second = false;
+    for (auto _ : state) {
+        second = !second;
+        Measured([&] { world.rename(second ? "Renamed B" : "Renamed A"); });
+        state.PauseTiming();
+        if (!Holds(state, world.lastSetName() == (second ? u"Renamed B" : u"Renamed A"),
+                   "the Rename did not rename the set")) {
+            break;
+        }
+        state.ResumeTiming();
+    }
+    Count(state, world);
+}
+
+// The Delete button on the last set; a New makes it again outside the timing.
+void DeleteOne(benchmark::State& state, Fixture fixture) {
+    World& world = WorldOf(fixture);
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.selectLast();
+        state.ResumeTiming();
+        Measured([&] { world.pressButton(kMgdDeleteButtonItem); });
+        state.PauseTiming();
+        if (!Holds(state, world.setCount() == fixture.sets - 1,
+                   "the Delete did not take one set")) {
+            break;
+        }
+        world.newSet("Again", 7);
+        state.ResumeTiming();
+    }
+    Count(state, world);
+}
+
+// Duplicate of the first fifth of the sets (1000 of 5000). The list at its limit has no room
+// for them, so as many sets are deleted first, outside the timing, and the copies fill the list
+// again.
+void DuplicateFifth(benchmark::State& state, Fixture fixture) {
+    World& world = WorldOf(fixture);
+    const int fifth = fixture.sets / 5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.selectFirst(fifth);
+        world.pressButton(kMgdDeleteButtonItem);
+        world.selectFirst(fifth);
+        state.ResumeTiming();
+        Measured([&] { world.chooseCommand(kMenuSetDuplicate); });
+        state.PauseTiming();
+        if (!Holds(state, world.setCount() == fixture.sets, "the Duplicate made too few sets")) {
+            break;
+        }
+        state.ResumeTiming();
+    }
+    Count(state, world);
+}
+
+// The Delete button on the first fifth of the sets; as many are made again outside the timing
+// by duplicating the first of those left.
+void DeleteFifth(benchmark::State& state, Fixture fixture) {
+    World& world = WorldOf(fixture);
+    const int fifth = fixture.sets / 5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.selectFirst(fifth);
+        state.ResumeTiming();
+        Measured([&] { world.pressButton(kMgdDeleteButtonItem); });
+        state.PauseTiming();
+        if (!Holds(state, world.setCount() == fixture.sets - fifth,
+                   "the Delete left too many sets")) {
+            break;
+        }
+        world.duplicateFirst(fifth);
+        state.ResumeTiming();
+    }
+    Count(state, world);
+}
+
+// Another document becomes current and the list is emptied. The sets are gone with it (the
+// switch back, which loads stored sets, belongs with the storage), so every repetition after
+// the first starts from a list built anew.
+void SwitchAway(benchmark::State& state, Fixture fixture) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        World& world = WorldOf(fixture);
+        state.ResumeTiming();
+        Measured([&] { world.host().user().newDocument({"Other"}); });
+        state.PauseTiming();
+        if (!Holds(state, world.setCount() == 0, "the switch left sets in the list")) {
+            break;
+        }
+        gWorld.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sets"] = fixture.sets;
+}
+
+using Case = void (*)(benchmark::State&, Fixture);
+
+struct NamedCase {
+    const char* name;
+    Case run;
+    // Iterations of each repetition, 0 for as many as the timing asks. Building and the
+    // switch away need a whole new list for each; every Delete and Duplicate of a fifth leaves
+    // copies whose names are longer by " copy", so they run a few times only.
+    int iterations;
+};
+
+constexpr NamedCase kCases[] = {
+    {"Build", &Build, 1},
+    {"Refresh", &Refresh, 0},
+    {"EyeOn", &EyeOn, 0},
+    {"EyeOff", &EyeOff, 0},
+    {"NewLast", &NewLast, 0},
+    {"Rename", &Rename, 0},
+    {"DeleteOne", &DeleteOne, 0},
+    {"DuplicateFifth", &DuplicateFifth, 2},
+    {"DeleteFifth", &DeleteFifth, 2},
+    {"SwitchAway", &SwitchAway, 1},
+};
 
 } // namespace
 
-BENCHMARK(BM_RefreshAfterALayerChange)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EyeClick)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewTheLastSet)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // Grouped by fixture, so that its cases share one list.
+    for (const Spread spread : {Spread::Narrow, Spread::Wide}) {
+        for (const int sets : {625, 1250, 2500, 5000}) {
+            const Fixture fixture{spread, sets};
+            for (const NamedCase& named : kCases) {
+                const std::string name =
+                    std::string(named.name) + "/" + fixture.name() + "/" + std::to_string(sets);
+                auto* registered = benchmark::RegisterBenchmark(name.c_str(), named.run, fixture)
+                                       ->Unit(benchmark::kMillisecond)
+                                       ->Repetitions(kRepetitions)
+                                       ->ReportAggregatesOnly(true);
+                if (named.iterations > 0) {
+                    registered->Iterations(named.iterations);
+                }
+            }
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gWorld.reset();
+    return 0;
+}

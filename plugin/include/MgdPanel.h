@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+class MgdDocumentLayers;
+
 class MgdPanel : public BaseADMDialog {
 public:
     MgdPanel();
@@ -87,10 +89,14 @@ public:
     // Brings every set in line with the document: gone layers, titles, visibility, layer order
     // and the eyes. Sets *changed to 1 when anything changed; never clears it.
     static ASErr ApplyLayer(IADMItem listItem, uint8_t* changed);
-    // One record per layer entry of the child list, sorted by the document's layer order.
+    // One record per layer entry of the child list, sorted by the document's layer order as
+    // `document` holds it.
     static ASErr GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
+                                                const MgdDocumentLayers& document,
                                                 MgdPanelEntryIdxByLayerOrder* records);
     // Index of the layer in the document's layer order, -1 when the document has none such.
+    // A walk of the document for one lookup; operations that look up many layers collect
+    // them once (MgdDocumentLayers).
     static int32_t GetLayerNth(AILayerHandle layer);
     // Keeps every eye and layer icon level with its entry and the filler below the last eye.
     static void DrawHierLayer(IADMItem listItem);

@@ -37,6 +37,22 @@ ai::UnicodeString MgdEntryText(ADMListEntryRef entry) {
     return ai::UnicodeString(buffer);
 }
 
+bool MgdEntryTextIs(ADMListEntryRef entry, const ASUnicode* text) {
+    static constexpr ASUnicode kEmpty[1] = {0};
+    text = text != nullptr ? text : kEmpty;
+    // The host ends what it copies with a 0 unit; the buffer is not cleared beforehand, as this
+    // runs for every layer entry of every refresh.
+    ASUnicode buffer[kMgdNameUnits + 1];
+    buffer[0] = 0;
+    sADMListEntry->GetTextW(entry, buffer, kMgdNameUnits);
+    buffer[kMgdNameUnits] = 0;
+    std::size_t unit = 0;
+    while (buffer[unit] != 0 && buffer[unit] == text[unit]) {
+        ++unit;
+    }
+    return buffer[unit] == text[unit];
+}
+
 ASErr MgdLayerTitle(AILayerHandle layer, ai::UnicodeString* title) {
     const ASUnicode* units = nullptr;
     const ASErr error = sAILayer->GetLayerTitle(layer, &units);

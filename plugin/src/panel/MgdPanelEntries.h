@@ -34,6 +34,9 @@ MgdPanelEntryData* MgdEntryData(ADMListEntryRef entry);
 int32_t MgdLayerEntryCount(ADMListEntryRef set);
 // The entry's text as every reader sees it: at most 255 units.
 ai::UnicodeString MgdEntryText(ADMListEntryRef entry);
+// Whether the entry's text, as every reader sees it, is exactly `text` (0-terminated). A text
+// over 255 units never is.
+bool MgdEntryTextIs(ADMListEntryRef entry, const ASUnicode* text);
 // The layer's title, or the host's error.
 ASErr MgdLayerTitle(AILayerHandle layer, ai::UnicodeString* title);
 

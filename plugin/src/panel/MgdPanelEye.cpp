@@ -3,11 +3,16 @@
 // the panel is busy, so that the refresh the host's layer notifiers run leaves the list alone.
 #include "MgdPanel.h"
 
+#include "MgdDocumentLayers.h"
 #include "MgdPanelEntries.h"
 #include "MgdResourceIds.h"
 
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -41,40 +46,96 @@ int32_t SetOfEye(ADMHierarchyListRef list, ADMItemRef eye, ASErr* error) {
     return -1;
 }
 
-// The layer entry of the set that holds `layer`, null when none; *error is -1 when an entry
-// lacks its record.
-ADMListEntryRef EntryHolding(ADMHierarchyListRef layers, int32_t count, AILayerHandle layer,
-                             ASErr* error) {
-    *error = kNoErr;
+// The layers of the set's entries in list order; -1 when an entry lacks its record.
+ASErr LayersOfSet(ADMListEntryRef set, std::vector<AILayerHandle>* held) {
+    held->clear();
+    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    held->reserve(static_cast<std::size_t>(count));
     for (int32_t index = 0; index < count; ++index) {
-        const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(layers, index);
-        const MgdPanelEntryData* data = MgdEntryData(entry);
+        const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
         if (data == nullptr || data->layer == nullptr) {
-            *error = kMgdRefused;
-            return nullptr;
+            return kMgdRefused;
         }
-        if (data->layer == layer) {
-            return entry;
-        }
+        held->push_back(data->layer);
     }
-    return nullptr;
+    return kNoErr;
 }
 
-// On: every layer outside the set is hidden, every layer of the set that the panel last saw
-// hidden is shown.
-ASErr ShowOnlySet(ADMHierarchyListRef layers, int32_t count) {
-    AILayerHandle layer = nullptr;
-    sAILayer->GetFirstLayer(&layer);
-    while (layer != nullptr) {
-        ASErr error = kNoErr;
-        const ADMListEntryRef entry = EntryHolding(layers, count, layer, &error);
+// The layers that another set whose eye is on holds, sorted, leaving out every such set that
+// holds exactly the layers of set `own` in the same order. One pass over the sets answers the
+// question for all of own's layers at once.
+ASErr LayersOfOtherShownSets(ADMHierarchyListRef list, int32_t own,
+                             std::vector<AILayerHandle>* held) {
+    held->clear();
+    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
+    if (own < 0 || own >= sets) {
+        return kNoErr;
+    }
+    std::vector<AILayerHandle> mine;
+    ASErr error = LayersOfSet(sADMHierarchyList->IndexEntry(list, own), &mine);
+    if (error != kNoErr || mine.empty()) {
+        return error;
+    }
+    std::vector<AILayerHandle> theirs;
+    for (int32_t other = 0; other < sets; ++other) {
+        if (other == own) {
+            continue;
+        }
+        const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(list, other);
+        const MgdPanelEntryData* data = MgdEntryData(entry);
+        if (data == nullptr || data->item == nullptr) {
+            return kMgdRefused;
+        }
+        if (!MgdEyeIsOn(data->item)) {
+            continue;
+        }
+        error = LayersOfSet(entry, &theirs);
         if (error != kNoErr) {
             return error;
         }
+        // A set with exactly the same layers in the same order does not count.
+        if (theirs != mine) {
+            held->insert(held->end(), theirs.begin(), theirs.end());
+        }
+    }
+    std::sort(held->begin(), held->end(), std::less<AILayerHandle>());
+    return kNoErr;
+}
+
+bool Holds(const std::vector<AILayerHandle>& sorted, AILayerHandle layer) {
+    return std::binary_search(sorted.begin(), sorted.end(), layer, std::less<AILayerHandle>());
+}
+
+// On: every layer outside the set is hidden, every layer of the set that the panel last saw
+// hidden is shown, in the document's layer order.
+ASErr ShowOnlySet(ADMHierarchyListRef layers, int32_t count) {
+    MgdDocumentLayers document;
+    ASErr error = document.Collect();
+    if (error != kNoErr) {
+        return error;
+    }
+    // The entry that holds each document layer, the first in list order. Holders are known
+    // only up to an entry without its record: a layer not held before it cannot be settled.
+    std::vector<ADMListEntryRef> holder(static_cast<std::size_t>(document.Count()), nullptr);
+    bool complete = true;
+    for (int32_t index = 0; index < count && complete; ++index) {
+        const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(layers, index);
+        const MgdPanelEntryData* data = MgdEntryData(entry);
+        complete = data != nullptr && data->layer != nullptr;
+        const int32_t at = complete ? document.IndexOf(data->layer) : -1;
+        if (at >= 0 && holder[static_cast<std::size_t>(at)] == nullptr) {
+            holder[static_cast<std::size_t>(at)] = entry;
+        }
+    }
+    for (int32_t at = 0; at < document.Count(); ++at) {
+        const AILayerHandle layer = document.At(at);
+        const ADMListEntryRef entry = holder[static_cast<std::size_t>(at)];
         if (entry == nullptr) {
-            ASBoolean visible = 0;
-            error = sAILayer->GetLayerVisible(layer, &visible);
-            if (error == kNoErr && visible != 0) {
+            if (!complete) {
+                return kMgdRefused;
+            }
+            if (document.IsVisible(at)) {
                 error = sAILayer->SetLayerVisible(layer, 0);
             }
         } else {
@@ -90,12 +151,6 @@ ASErr ShowOnlySet(ADMHierarchyListRef layers, int32_t count) {
         if (error != kNoErr) {
             return error;
         }
-        AILayerHandle next = nullptr;
-        error = sAILayer->GetNextLayer(layer, &next);
-        if (error != kNoErr) {
-            return error;
-        }
-        layer = next;
     }
     return kNoErr;
 }
@@ -103,6 +158,8 @@ ASErr ShowOnlySet(ADMHierarchyListRef layers, int32_t count) {
 // Off: the set's layers that the panel last saw visible are hidden, unless another shown set
 // holds them.
 ASErr HideSet(ADMHierarchyListRef list, int32_t set, ADMHierarchyListRef layers, int32_t count) {
+    std::vector<AILayerHandle> held;
+    bool heldKnown = false;
     for (int32_t index = 0; index < count; ++index) {
         const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(layers, index);
         MgdPanelEntryData* data = MgdEntryData(entry);
@@ -112,15 +169,18 @@ ASErr HideSet(ADMHierarchyListRef list, int32_t set, ADMHierarchyListRef layers,
         if (data->visible == 0) {
             continue;
         }
-        uint8_t held = 0;
-        ASErr error = MgdPanel::CheckOtherSetVisible(list, set, data->layer, &held);
-        if (error != kNoErr) {
-            return error;
+        // The other sets are read once, when the first layer to hide needs them.
+        if (!heldKnown) {
+            const ASErr error = LayersOfOtherShownSets(list, set, &held);
+            if (error != kNoErr) {
+                return error;
+            }
+            heldKnown = true;
         }
-        if (held != 0) {
+        if (Holds(held, data->layer)) {
             continue;
         }
-        error = sAILayer->SetLayerVisible(data->layer, 0);
+        const ASErr error = sAILayer->SetLayerVisible(data->layer, 0);
         if (error != kNoErr) {
             return error;
         }
@@ -185,55 +245,11 @@ ASErr MgdPanel::LayerVisibleOnOff(IADMItem eyeItem, uint8_t on) {
 ASErr MgdPanel::CheckOtherSetVisible(IADMHierarchyList list, int32_t setIndex, AILayerHandle layer,
                                      uint8_t* held) {
     *held = 0;
-    const int32_t sets = sADMHierarchyList->NumberOfEntries(list.GetRef());
-    if (sets == 0 || setIndex < 0 || setIndex >= sets) {
-        return kNoErr;
+    std::vector<AILayerHandle> shown;
+    const ASErr error = LayersOfOtherShownSets(list.GetRef(), setIndex, &shown);
+    if (error != kNoErr) {
+        return error;
     }
-    const ADMHierarchyListRef own =
-        sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list.GetRef(), setIndex));
-    const int32_t ownCount = own != nullptr ? sADMHierarchyList->NumberOfEntries(own) : 0;
-    if (ownCount == 0) {
-        return kNoErr;
-    }
-    for (int32_t other = 0; other < sets; ++other) {
-        if (other == setIndex) {
-            continue;
-        }
-        const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(list.GetRef(), other);
-        const MgdPanelEntryData* data = MgdEntryData(entry);
-        if (data == nullptr || data->item == nullptr) {
-            return kMgdRefused;
-        }
-        if (!MgdEyeIsOn(data->item)) {
-            continue;
-        }
-        const ADMHierarchyListRef layers = sADMListEntry->GetChildList(entry);
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
-        ASErr error = kNoErr;
-        if (EntryHolding(layers, count, layer, &error) == nullptr) {
-            if (error != kNoErr) {
-                return error;
-            }
-            continue;
-        }
-        if (count != ownCount) {
-            *held = 1;
-            return kNoErr;
-        }
-        // A set with exactly the same layers in the same order does not count.
-        for (int32_t position = 0; position < count; ++position) {
-            const MgdPanelEntryData* mine =
-                MgdEntryData(sADMHierarchyList->IndexEntry(own, position));
-            const MgdPanelEntryData* theirs =
-                MgdEntryData(sADMHierarchyList->IndexEntry(layers, position));
-            if (mine == nullptr || theirs == nullptr) {
-                return kMgdRefused;
-            }
-            if (mine->layer != theirs->layer) {
-                *held = 1;
-                return kNoErr;
-            }
-        }
-    }
+    *held = Holds(shown, layer) ? 1 : 0;
     return kNoErr;
 }

@@ -29,12 +29,52 @@ void PlaceFiller(ADMDialogRef dialog, const ADMRect& list, int32_t last) {
     sADMItem->SetBoundsRect(filler, &placed);
 }
 
+// The row shown right below the entry's, null for the last row of the list.
+ADMListEntryRef RowBelow(ADMListEntryRef entry) {
+    if (sADMListEntry->IsExpanded(entry) != 0) {
+        const ADMHierarchyListRef children = sADMListEntry->GetChildList(entry);
+        if (children != nullptr && sADMHierarchyList->NumberOfEntries(children) > 0) {
+            return sADMHierarchyList->IndexEntry(children, 0);
+        }
+    }
+    // The next entry of its list, else the one after its parent's, and so on up.
+    for (ADMListEntryRef at = entry; at != nullptr;) {
+        const ADMHierarchyListRef list = sADMListEntry->GetList(at);
+        const int32_t next = sADMListEntry->GetIndex(at) + 1;
+        if (next > 0 && next < sADMHierarchyList->NumberOfEntries(list)) {
+            return sADMHierarchyList->IndexEntry(list, next);
+        }
+        at = sADMHierarchyList->GetParentEntry(list);
+    }
+    return nullptr;
+}
+
+// Whether the entry's row is the last the host draws in a drawing of the list: the host
+// draws every row that the visible area shows, from the top, so the last is the one whose
+// row below lies out of view.
+bool LastRowDrawn(ADMListEntryRef entry, ADMItemRef listItem) {
+    const ADMListEntryRef below = RowBelow(entry);
+    if (below == nullptr) {
+        return true;
+    }
+    const ADMRect bounds = MgdListBounds(listItem);
+    ADMRect row{};
+    sADMListEntry->GetBoundsRect(below, &row);
+    return row.bottom <= 0 || row.top >= int32_t{bounds.bottom} - bounds.top;
+}
+
 } // namespace
 
+// Aligning walks the whole list, so it is done once per drawing of the list, after the host
+// has drawn its last row (so that the drag indicator is drawn again over all of them), rather
+// than after every row drawn.
 void MgdPanel::HlstRootDrawProc(ADMListEntryRef entry, ADMDrawerRef drawer) {
     try {
         sADMListEntry->DefaultDraw(entry, drawer);
-        DrawHierLayer(IADMItem(sADMListEntry->GetItem(entry)));
+        const ADMItemRef listItem = sADMListEntry->GetItem(entry);
+        if (LastRowDrawn(entry, listItem)) {
+            DrawHierLayer(IADMItem(listItem));
+        }
     } catch (...) {
         // Nothing may pass into the host.
     }

@@ -3,6 +3,7 @@
 // clearing the list and the layer lookups.
 #include "MgdPanel.h"
 
+#include "MgdDocumentLayers.h"
 #include "MgdPanelEntries.h"
 #include "MgdResourceIds.h"
 
@@ -11,7 +12,10 @@
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,88 +27,75 @@ struct HostFreeDeleter {
 };
 using OrderRecords = std::unique_ptr<MgdPanelEntryIdxByLayerOrder[], HostFreeDeleter>;
 
-// Whether one of the set's layer entries holds the layer; entries without a record hold none.
-bool SetHoldsLayer(ADMHierarchyListRef layers, int32_t count, AILayerHandle layer) {
-    for (int32_t index = 0; index < count; ++index) {
-        const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
-        if (data != nullptr && data->layer == layer) {
-            return true;
-        }
-    }
-    return false;
-}
+// What one refresh works with, collected or sized once and used for every set in turn.
+struct Refresh {
+    MgdPanel& panel;
+    ADMDialogRef dialog;
+    const MgdDocumentLayers& document;
+    MgdPanelEntryIdxByLayerOrder* records; // as long as the largest set
+    std::vector<int32_t> recordAt;         // by entry position: the record of the entry there
+    std::vector<int32_t> countedFor;       // by document layer: the last set that counted it
+    uint8_t* changed;
+};
 
 // The eye is on exactly when the document's visible layers are as many as the set's layer
-// entries and every one of them is held by the set.
-ASErr ApplyEyeRule(ADMItemRef eye, ADMHierarchyListRef layers, int32_t count, uint8_t* changed) {
-    int32_t visibleLayers = 0;
+// entries and every one of them is held by the set. A layer the set holds twice counts once.
+void ApplyEyeRule(Refresh& refresh, int32_t set, ADMItemRef eye, ADMHierarchyListRef layers,
+                  int32_t count) {
+    const MgdDocumentLayers& document = refresh.document;
     int32_t visibleInSet = 0;
-    AILayerHandle layer = nullptr;
-    sAILayer->GetFirstLayer(&layer);
-    while (layer != nullptr) {
-        ASBoolean visible = 0;
-        ASErr error = sAILayer->GetLayerVisible(layer, &visible);
-        if (error != kNoErr) {
-            return error;
+    for (int32_t index = 0; index < count; ++index) {
+        const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
+        const int32_t at = data != nullptr ? document.IndexOf(data->layer) : -1;
+        if (at < 0 || !document.IsVisible(at) ||
+            refresh.countedFor[static_cast<std::size_t>(at)] == set) {
+            continue;
         }
-        if (visible != 0) {
-            ++visibleLayers;
-            if (SetHoldsLayer(layers, count, layer)) {
-                ++visibleInSet;
-            }
-        }
-        AILayerHandle next = nullptr;
-        error = sAILayer->GetNextLayer(layer, &next);
-        if (error != kNoErr) {
-            return error;
-        }
-        layer = next;
+        refresh.countedFor[static_cast<std::size_t>(at)] = set;
+        ++visibleInSet;
     }
+    const int32_t visibleLayers = document.VisibleCount();
     const bool on = visibleLayers == count && visibleLayers == visibleInSet;
     const int32_t wanted = on ? kMgdEyeOnPictureID : kMgdEyeOffPictureID;
     int32_t picture = 0;
     sADMItem->GetPictureID(eye, &picture, nullptr);
     if (picture != wanted) {
         sADMItem->SetPictureID(eye, wanted, nullptr);
-        *changed = 1;
+        *refresh.changed = 1;
     }
-    return kNoErr;
 }
 
 // Brings one layer entry in line with its layer: gone from the document, a new title, a new
 // visibility. Answers -1 for an entry without its record.
-ASErr RefreshLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
-                        int32_t index, uint8_t* changed) {
+ASErr RefreshLayerEntry(Refresh& refresh, ADMHierarchyListRef layers, int32_t index) {
     const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(layers, index);
     MgdPanelEntryData* data = MgdEntryData(entry);
     if (data == nullptr || data->item == nullptr || data->layer == nullptr) {
         return kMgdRefused;
     }
-    if (MgdPanel::GetLayerNth(data->layer) == -1) {
-        *changed = 1;
-        MgdReleaseLayerEntry(panel, dialog, entry);
+    const int32_t at = refresh.document.IndexOf(data->layer);
+    if (at == -1) {
+        *refresh.changed = 1;
+        MgdReleaseLayerEntry(refresh.panel, refresh.dialog, entry);
         sADMHierarchyList->RemoveEntry(layers, index);
         return kNoErr;
     }
-    ai::UnicodeString title;
-    ASErr error = MgdLayerTitle(data->layer, &title);
+    const ASUnicode* title = nullptr;
+    const ASErr error = sAILayer->GetLayerTitle(data->layer, &title);
     if (error != kNoErr) {
         return error;
     }
     // A title over 255 units never equals what is read back, so it counts as changed on every
-    // refresh; the entry keeps its first 255 units, and so follows a title cut to them.
-    if (title.compare(MgdEntryText(entry)) != 0) {
-        *changed = 1;
-        sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
+    // refresh; the entry keeps its first 255 units, and so follows a title cut to them. The
+    // title is compared where the host holds it: the refresh copies only what changed.
+    if (!MgdEntryTextIs(entry, title)) {
+        *refresh.changed = 1;
+        sADMListEntry->SetTextW(entry,
+                                MgdCutText(ai::UnicodeString(title), kMgdNameUnits).as_ASUnicode());
     }
-    ASBoolean visible = 0;
-    error = sAILayer->GetLayerVisible(data->layer, &visible);
-    if (error != kNoErr) {
-        return error;
-    }
-    const uint8_t seen = visible != 0 ? 1 : 0;
+    const uint8_t seen = refresh.document.IsVisible(at) ? 1 : 0;
     if (seen != data->visible) {
-        *changed = 1;
+        *refresh.changed = 1;
         data->visible = seen;
         sADMListEntry->SetUserData(entry, data);
     }
@@ -112,37 +103,41 @@ ASErr RefreshLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRe
 }
 
 // Moves each layer entry to the place the document's layer order gives it.
-ASErr OrderLayerEntries(ADMHierarchyListRef layers, int32_t count,
-                        MgdPanelEntryIdxByLayerOrder* records, uint8_t* changed) {
-    const ASErr error = MgdPanel::GetData_EntryIndexByLayerOrder(layers, records);
+ASErr OrderLayerEntries(Refresh& refresh, ADMHierarchyListRef layers, int32_t count) {
+    MgdPanelEntryIdxByLayerOrder* records = refresh.records;
+    const ASErr error = MgdPanel::GetData_EntryIndexByLayerOrder(layers, refresh.document, records);
     if (error != kNoErr) {
         return error;
+    }
+    // Which record's entry stands at each position, so that the entry an exchange moves away
+    // is found without a search.
+    std::vector<int32_t>& recordAt = refresh.recordAt;
+    for (int32_t position = 0; position < count; ++position) {
+        recordAt[static_cast<std::size_t>(records[position].entryIndex)] = position;
     }
     for (int32_t position = 0; position < count; ++position) {
         const int32_t current = records[position].entryIndex;
         if (current == position) {
             continue;
         }
-        *changed = 1;
+        *refresh.changed = 1;
         sADMHierarchyList->SwapEntries(layers, position, current);
         records[position].entryIndex = position;
-        // The entry that stood here now stands where the moved one was.
-        for (int32_t later = position + 1; later < count; ++later) {
-            if (records[later].entryIndex == position) {
-                records[later].entryIndex = current;
-                break;
-            }
-        }
+        // The entry that stood here now stands where the moved one was; its record is a later
+        // one, as every earlier entry already stands in its place.
+        const int32_t displaced = recordAt[static_cast<std::size_t>(position)];
+        records[displaced].entryIndex = current;
+        recordAt[static_cast<std::size_t>(current)] = displaced;
+        recordAt[static_cast<std::size_t>(position)] = position;
     }
     return kNoErr;
 }
 
-ASErr RefreshSet(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set,
-                 MgdPanelEntryIdxByLayerOrder* records, uint8_t* changed) {
+ASErr RefreshSet(Refresh& refresh, int32_t setIndex, ADMListEntryRef set) {
     ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
     const int32_t before = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
     for (int32_t index = before - 1; index >= 0; --index) {
-        const ASErr error = RefreshLayerEntry(panel, dialog, layers, index, changed);
+        const ASErr error = RefreshLayerEntry(refresh, layers, index);
         if (error != kNoErr) {
             return error;
         }
@@ -158,12 +153,42 @@ ASErr RefreshSet(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set,
         return kNoErr;
     }
     if (count > 1) {
-        const ASErr error = OrderLayerEntries(layers, count, records, changed);
+        const ASErr error = OrderLayerEntries(refresh, layers, count);
         if (error != kNoErr) {
             return error;
         }
     }
-    return ApplyEyeRule(data->item, layers, count, changed);
+    ApplyEyeRule(refresh, setIndex, data->item, layers, count);
+    return kNoErr;
+}
+
+// Records by their layer index; equal layer indexes never change places. This is the exchange
+// sort's order: with distinct indexes there is only one, and with a layer held twice the
+// exchange sort itself runs, so that the entries end where they always did.
+void SortByLayerOrder(MgdPanelEntryIdxByLayerOrder* records, int32_t count) {
+    const auto byLayer = [](const MgdPanelEntryIdxByLayerOrder& a,
+                            const MgdPanelEntryIdxByLayerOrder& b) {
+        return a.layerIndex < b.layerIndex;
+    };
+    std::sort(records, records + count, byLayer);
+    const auto sameLayer = [](const MgdPanelEntryIdxByLayerOrder& a,
+                              const MgdPanelEntryIdxByLayerOrder& b) {
+        return a.layerIndex == b.layerIndex;
+    };
+    if (std::adjacent_find(records, records + count, sameLayer) == records + count) {
+        return;
+    }
+    std::sort(records, records + count,
+              [](const MgdPanelEntryIdxByLayerOrder& a, const MgdPanelEntryIdxByLayerOrder& b) {
+                  return a.entryIndex < b.entryIndex;
+              });
+    for (int32_t p = 0; p + 1 < count; ++p) {
+        for (int32_t q = p + 1; q < count; ++q) {
+            if (records[p].layerIndex > records[q].layerIndex) {
+                std::swap(records[p], records[q]);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -224,6 +249,12 @@ ASErr MgdPanel::ApplyLayer(IADMItem listItem, uint8_t* changed) {
     if (sets == 0) {
         return kNoErr;
     }
+    // One walk of the document's layers serves every set's lookups and eye.
+    MgdDocumentLayers document;
+    ASErr error = document.Collect();
+    if (error != kNoErr) {
+        return error;
+    }
     int32_t largest = 1;
     for (int32_t index = 0; index < sets; ++index) {
         const int32_t count = MgdLayerEntryCount(sADMHierarchyList->IndexEntry(list, index));
@@ -235,10 +266,15 @@ ASErr MgdPanel::ApplyLayer(IADMItem listItem, uint8_t* changed) {
     if (records == nullptr) {
         return kOutOfMemoryErr;
     }
-    const ADMDialogRef dialog = sADMItem->GetDialog(listItem.GetRef());
+    Refresh refresh{*panel,
+                    sADMItem->GetDialog(listItem.GetRef()),
+                    document,
+                    records.get(),
+                    std::vector<int32_t>(static_cast<std::size_t>(largest)),
+                    std::vector<int32_t>(static_cast<std::size_t>(document.Count()), -1),
+                    changed};
     for (int32_t index = 0; index < sets; ++index) {
-        const ASErr error = RefreshSet(*panel, dialog, sADMHierarchyList->IndexEntry(list, index),
-                                       records.get(), changed);
+        error = RefreshSet(refresh, index, sADMHierarchyList->IndexEntry(list, index));
         if (error != kNoErr) {
             return error;
         }
@@ -247,6 +283,7 @@ ASErr MgdPanel::ApplyLayer(IADMItem listItem, uint8_t* changed) {
 }
 
 ASErr MgdPanel::GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
+                                               const MgdDocumentLayers& document,
                                                MgdPanelEntryIdxByLayerOrder* records) {
     GetThisPointer(sADMHierarchyList->GetItem(childList.GetRef()));
     const int32_t count = sADMHierarchyList->NumberOfEntries(childList.GetRef());
@@ -256,45 +293,28 @@ ASErr MgdPanel::GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
         if (data == nullptr || data->layer == nullptr) {
             return kMgdRefused;
         }
-        const int32_t layerIndex = GetLayerNth(data->layer);
+        const int32_t layerIndex = document.IndexOf(data->layer);
         if (layerIndex == -1) {
             return kMgdRefused;
         }
         records[index].layerIndex = layerIndex;
         records[index].entryIndex = index;
     }
-    // An exchange sort: equal layer indexes never change places.
-    for (int32_t p = 0; p + 1 < count; ++p) {
-        for (int32_t q = p + 1; q < count; ++q) {
-            if (records[p].layerIndex > records[q].layerIndex) {
-                const MgdPanelEntryIdxByLayerOrder held = records[p];
-                records[p].layerIndex = records[q].layerIndex;
-                records[p].entryIndex = records[q].entryIndex;
-                records[q].layerIndex = held.layerIndex;
-                records[q].entryIndex = held.entryIndex;
-            }
-        }
-    }
+    SortByLayerOrder(records, count);
     for (int32_t index = 0; index < count; ++index) {
         records[index].newIndex = index;
     }
     return kNoErr;
 }
 
+// One lookup: a walk of its own. Operations that look up many layers collect them once.
 int32_t MgdPanel::GetLayerNth(AILayerHandle layer) {
-    int32_t count = 0;
-    sAILayer->CountLayers(&count);
-    for (int32_t index = 0; index < count; ++index) {
-        AILayerHandle nth = nullptr;
-        const ASErr error = sAILayer->GetNthLayer(index, &nth);
-        if (error != kNoErr) {
-            throw ai::Error(error);
-        }
-        if (nth != nullptr && nth == layer) {
-            return index;
-        }
+    MgdDocumentLayers document;
+    const ASErr error = document.Collect();
+    if (error != kNoErr) {
+        throw ai::Error(error);
     }
-    return -1;
+    return document.IndexOf(layer);
 }
 
 ASErr MgdPanel::ClearHierLayer(IADMItem listItem) {

@@ -12,7 +12,9 @@
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,40 +113,39 @@ bool SetIsChosen(ADMListEntryRef set, long command) {
     return command == kMenuPrintSelectedSets && sADMListEntry->IsSelected(set) != 0;
 }
 
-// Whether one of the set's layer entries holds the layer; -1 for an entry without its record.
-ASErr SetHoldsLayer(ADMHierarchyListRef layers, int32_t entries, AILayerHandle layer, bool* held) {
-    *held = false;
+// The layers the set's entries hold, sorted for the lookup; -1 for an entry without its record.
+ASErr LayersOfSet(ADMListEntryRef set, std::vector<AILayerHandle>* held) {
+    held->clear();
+    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+    const int32_t entries = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
     for (int32_t index = 0; index < entries; ++index) {
         const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
         if (data == nullptr || data->layer == nullptr) {
             return kMgdRefused;
         }
-        if (data->layer == layer) {
-            *held = true;
-            return kNoErr;
-        }
+        held->push_back(data->layer);
     }
+    std::sort(held->begin(), held->end());
     return kNoErr;
 }
 
 // Makes exactly the set's layers visible; *shown counts the document's layers it holds.
 ASErr ShowOnlySet(ADMListEntryRef set, int32_t* shown) {
     *shown = 0;
-    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    const int32_t entries = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    std::vector<AILayerHandle> held;
+    ASErr error = LayersOfSet(set, &held);
     int32_t count = 0;
-    ASErr error = sAILayer->CountLayers(&count);
+    if (error == kNoErr) {
+        error = sAILayer->CountLayers(&count);
+    }
     for (int32_t index = 0; error == kNoErr && index < count; ++index) {
         AILayerHandle layer = nullptr;
         error = sAILayer->GetNthLayer(index, &layer);
-        bool held = false;
+        const bool holds = error == kNoErr && std::binary_search(held.begin(), held.end(), layer);
         if (error == kNoErr) {
-            error = SetHoldsLayer(layers, entries, layer, &held);
+            error = sAILayer->SetLayerVisible(layer, holds ? 1 : 0);
         }
-        if (error == kNoErr) {
-            error = sAILayer->SetLayerVisible(layer, held ? 1 : 0);
-        }
-        *shown += held ? 1 : 0;
+        *shown += holds ? 1 : 0;
     }
     return error;
 }

@@ -2,7 +2,8 @@
 // holding one of them, through the host stand-in as a person does it (the Print settings dialog
 // confirmed, the document saved, one job per set, closed and opened again). Beside it, what
 // the stand-in itself costs for 500 plays of its print action, the plug-in not involved, so
-// that the plug-in's own share can be read off.
+// that the plug-in's own share can be read off: each of those plays prints one visible layer,
+// as each job of the print does.
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
@@ -90,6 +91,19 @@ public:
         mHost->dialogUser().release(mPanel, point);
     }
 
+    // As the person would, in the host's layer list.
+    void showOnlyLayer(int visible) {
+        for (int n = 0; n < kDocumentLayers; ++n) {
+            host::Layer& layer = mHost->user().layer("Layer " + std::to_string(n));
+            mHost->user().setVisible(layer, n == visible);
+        }
+    }
+    void showAllLayers() {
+        for (int n = 0; n < kDocumentLayers; ++n) {
+            mHost->user().setVisible(mHost->user().layer("Layer " + std::to_string(n)), true);
+        }
+    }
+
     void printAllSets() {
         mHost->dialogUser().queueModalAnswer(
             host::ModalAnswer{"Print settings", {host::ModalStep::click(kConfirm)}});
@@ -124,9 +138,11 @@ void BM_PrintAllOf500Sets(benchmark::State& state) {
     state.counters["jobs"] = kSets;
 }
 
-// The host's own share: 500 plays of the print action on the same document, one block.
+// The host's own share: 500 plays of the print action on the same document, one block, with one
+// layer visible as in each job of the print.
 void BM_StandInPrintActions500(benchmark::State& state) {
     World& world = TheWorld();
+    world.showOnlyLayer(0);
     const void* table = nullptr;
     world.host().basicSuite()->AcquireSuite(sdk::kAIActionManagerSuite.name,
                                             sdk::kAIActionManagerSuite.version, &table);
@@ -145,6 +161,7 @@ void BM_StandInPrintActions500(benchmark::State& state) {
         }
     }
     actions->AIDeleteActionParamValue(block);
+    world.showAllLayers();
     world.host().basicSuite()->ReleaseSuite(sdk::kAIActionManagerSuite.name,
                                             sdk::kAIActionManagerSuite.version);
     state.counters["jobs"] = kSets;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,6 +32,7 @@ namespace {
 
 constexpr const char* kExportPopup = "Export submenu";
 constexpr const char* kPrintPopup = "Print submenu";
+constexpr int32_t kPrintSettingsCancel = 2;
 
 // Points in the popup's picture, 100 points in from its left: the middle of a row, and a point
 // above the first row.
@@ -76,9 +79,14 @@ protected:
         options().version = version;
         startWithDocument({"Ink", "Paper"});
         newSet("Both", {0, 1});
-        // A chosen export row goes on to ask for a folder; the person cancels it.
+        // A chosen row goes on to its command, which asks for a folder or opens the print
+        // settings; the person cancels them.
         host().user().setPromptAnswerSource([](std::string_view, std::string_view) {
             return std::optional<host::PromptAnswer>(host::PromptAnswer{kCanceledErr, {}});
+        });
+        host().dialogs().setModalAnswerSource([](ADMDialogRef) {
+            return std::optional<host::ModalAnswer>(host::ModalAnswer{
+                "Print settings", {host::ModalStep::click(kPrintSettingsCancel)}});
         });
     }
 
@@ -89,11 +97,15 @@ protected:
         host().dialogUser().queuePopupAnswer(host::PopupAnswer{button.popup, steps});
         clickButton(button.item);
         PopupRun run;
+        // The command of a chosen row may run dialogs of its own after the popup.
         const auto& runs = host().dialogs().runs();
-        if (runs.size() == runsBefore) {
+        const auto popup = std::find_if(
+            runs.begin() + static_cast<std::ptrdiff_t>(runsBefore), runs.end(),
+            [](const host::RunRecord& r) { return r.mode == host::DialogMode::Popup; });
+        if (popup == runs.end()) {
             return run;
         }
-        const host::RunRecord& record = runs.back();
+        const host::RunRecord& record = *popup;
         run.opened = !record.seen.empty();
         run.answered = record.result;
         run.name = record.dialogName;

@@ -142,7 +142,7 @@ void Console::buildCommands() {
         {"help", "", "lists the commands", 0, 0, [this](const Words&) { mOut << help(); }}};
     for (Commands (*group)(Session) :
          {documentCommands, layerCommands, artCommands, fileCommands, menuCommands, panelCommands,
-          answerCommands, reportCommands}) {
+          answerCommands, reportCommands, settingsCommands}) {
         Commands commands = group(session);
         mCommands.insert(mCommands.end(), commands.begin(), commands.end());
     }

@@ -120,8 +120,9 @@ TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
 }
 
 // The demo's popups: Export beside its button, following the pointer over rows 1 and 3 and
-// back off the rows, choosing nothing; on a narrow screen Print left of its button; and the
-// Export popup's fourth row exporting each set with its linked files.
+// back off the rows, choosing nothing; on a narrow screen Print left of its button; the Export
+// popup's fourth row exporting each set with its linked files, and the Print popup's second
+// printing every set.
 TEST_F(HostsimTest, TheDemoOpensTheExportAndPrintPopups) {
     const Outcome run = demo();
     EXPECT_EQ(run.status, 0) << run.err;
@@ -145,6 +146,11 @@ TEST_F(HostsimTest, TheDemoOpensTheExportAndPrintPopups) {
             "  after step 1 at h 152 v 130: item 1 picture 17194 \"export popup, each set with "
             "linked files\"\n",
             "  each/Webfolder/Catalog copyWeb.ai  ",
+            "> answer-popup move 35 100 release 35 100",
+            "[popup dialog \"Print submenu\" ran and answered 1]\n"
+            "  shown at h 204 v 130: item 1 picture 17160 \"print popup\"\n"
+            "  after step 1 at h 204 v 130: item 1 picture 17171 \"print popup, all sets\"\n",
+            "[modal dialog \"Print settings\" ran and answered 1]",
         });
 }
 
@@ -210,6 +216,37 @@ TEST_F(HostsimTest, TheDemoExportsTheSetsWithTheirLinkedFiles) {
     EXPECT_EQ(run.err, "");
 }
 
+// The demo's print: the selected set with a preset of the person's, every set twice, then a
+// run whose second job is cancelled; after a whole run the document is as it was saved.
+TEST_F(HostsimTest, TheDemoPrintsTheSetsWithThePersonsPreset) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string job = "Poster-moved.ai, preset \"Hand-outs\", 1 copy, visible: ";
+    const std::string saved = "Layers of Poster-moved.ai:\n  0 hidden         Background\n"
+                              "  1 visible        Artwork\n  2 visible        Notes\n"
+                              "  3 hidden         Guides\n";
+    expectInOrder(run.out, {
+                               "> add-presets \"Proof A4\" Hand-outs\nAdded 2 presets to ",
+                               saved,
+                               "> panel-menu 12",
+                               "[modal dialog \"Print settings\" ran and answered 1]",
+                               "> print-jobs\n1. " + job + "Guides\n>",
+                               "> print-jobs\n1. " + job + "Guides\n2. " + job + "Guides\n3. " +
+                                   job + "Background, Artwork\n4. " + job + "Guides\n5. " + job +
+                                   "Background, Artwork\n>",
+                               "      * + \"Layout\"\n          (1 hidden)\n        - \"Print\"",
+                               saved,
+                               "> print-jobs\n",
+                               "6. " + job +
+                                   "Guides\n> layers\nLayers of Poster-moved.ai:\n"
+                                   "  0 visible        Background\n  1 visible        Artwork\n"
+                                   "  2 hidden         Notes\n  3 hidden         Guides\n",
+                               "> alerts\nNo alerts.",
+                           });
+    EXPECT_EQ(run.out.find("7. "), std::string::npos) << "the cancelled job is not printed";
+    EXPECT_EQ(run.err, "");
+}
+
 // Paths are taken from the folder hostsim runs in and shown whole; art placed by a person is
 // listed with its links, and a missing file is told.
 TEST_F(HostsimTest, PathsAreMadeWholeAndArtIsListedWithItsLinks) {
@@ -255,6 +292,35 @@ TEST_F(HostsimTest, ScrollingByAnyNumberOfRowsStopsAtTheEnds) {
         "> scroll 11 -2147483648\nList 11 shows its rows from 0 points below its top.",
     };
     expectInOrder(run.out, inOrder);
+}
+
+// A print whose second job the person cancels: the first is listed, the document stays open
+// with the second set's layers shown.
+TEST_F(HostsimTest, PrintJobsAreListedAndAnActionAnswerCanWaitForAPlay) {
+    std::ofstream(root / "script.txt")
+        << "add-presets Proof Hand-outs\nnew-document Poster Ink Paper Notes\nsave Poster.ai\n"
+           "show-panel\nanswer-modal type 6 A select 4 0,2 click 1\nclick 1\n"
+           "answer-modal type 6 B select 4 1 click 1\nclick 1\n"
+           "answer-action ai11_print_plugin STOP after 1\nanswer-modal select 4 1 click 1\n"
+           "panel-menu 13\nprint-jobs\nlayers\nalerts\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " +
+                                quoted((root / "script.txt").string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> inOrder = {
+        "Added 2 presets to ",
+        "Print Presets\n",
+        "Queued an answer for ai11_print_plugin once 1 play has done its work.",
+        "[modal dialog \"Print settings\" ran and answered 1]",
+        "> print-jobs\n1. Poster.ai, preset \"Hand-outs\", 1 copy, visible: Ink, Notes\n> layers",
+        "  0 hidden         Ink\n  1 visible        Paper\n  2 hidden         Notes",
+        "No alerts.",
+    };
+    std::size_t at = 0;
+    for (const auto& piece : inOrder) {
+        const std::size_t found = run.out.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
+        at = found + piece.size();
+    }
 }
 
 struct BadInput {
@@ -314,6 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"BadArgument", none, "new-document A Ink\nmove-layer Ink up\n", 1,
                  "the index must be a whole number, not \"up\""},
         BadInput{"WrongArgumentCount", none, "rename Ink\n", 1, "usage: rename LAYER NEW-TITLE"},
+        BadInput{"ActionAnswerWithoutAfter", none, "answer-action ai11_print_plugin STOP later 1\n",
+                 1, "the answer's plays are given as \"after N\"", "Queued an answer"},
         BadInput{"NoSuchLayer", none, "new-document A Ink\ntoggle Paper\n", 1,
                  "the current document has no layer \"Paper\""},
         BadInput{"UnclosedQuote", none, "new-document \"A Ink\n", 1, "a quote is not closed"},

@@ -52,6 +52,7 @@ Commands answerCommands(Session session);
 Commands reportCommands(Session session);
 Commands artCommands(Session session);
 Commands fileCommands(Session session);
+Commands settingsCommands(Session session);
 
 // Words read as what they stand for; each throws UsageError naming `what` when it cannot.
 int32_t number(const std::string& word, const char* what);

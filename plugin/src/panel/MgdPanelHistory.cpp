@@ -5,6 +5,7 @@
 // frees the histories of documents that are no longer open.
 #include "MgdPanel.h"
 
+#include "MgdDocumentLayers.h"
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
@@ -149,27 +150,6 @@ ASErr FillSlot(MgdPanelHistorySlot& slot, IADMItem listItem) {
     return kNoErr;
 }
 
-// The number of the document's layers that are visible now.
-ASErr CountVisibleLayers(int32_t* visibleLayers) {
-    *visibleLayers = 0;
-    int32_t count = 0;
-    sAILayer->CountLayers(&count);
-    for (int32_t n = 0; n < count; ++n) {
-        AILayerHandle layer = nullptr;
-        ASErr error = sAILayer->GetNthLayer(n, &layer);
-        if (error != kNoErr) {
-            return error;
-        }
-        ASBoolean visible = 0;
-        error = sAILayer->GetLayerVisible(layer, &visible);
-        if (error != kNoErr) {
-            return error;
-        }
-        *visibleLayers += visible != 0 ? 1 : 0;
-    }
-    return kNoErr;
-}
-
 // Rebuilds the list from a snapshot. A layer the document no longer holds does not come back;
 // every other one gets its recorded visibility.
 class SnapshotRebuild {
@@ -179,11 +159,13 @@ public:
           mList(sADMItem->GetHierarchyList(listItem.GetRef())) {}
 
     ASErr Run(const MgdPanelHistorySlot& slot) {
-        int32_t visibleLayers = 0;
-        ASErr error = CountVisibleLayers(&visibleLayers);
+        // The layers as they stand before anything is restored: which the document still holds,
+        // and how many are visible. Restoring changes visibility only, never which layers exist.
+        ASErr error = mDocument.Collect();
         if (error != kNoErr) {
             return error;
         }
+        const int32_t visibleLayers = mDocument.VisibleCount();
         ADMHierarchyListRef layers = nullptr;
         for (int32_t n = 0; n < slot.entryCount; ++n) {
             const MgdPanelHistoryEntry& entry = slot.entries[n];
@@ -224,7 +206,7 @@ private:
                                 slot.entries[k].setIndex == entry.setIndex;
              ++k) {
             const AILayerHandle layer = slot.entries[k].layer;
-            if (MgdPanel::GetLayerNth(layer) == -1) {
+            if (mDocument.IndexOf(layer) == -1) {
                 continue;
             }
             ++held;
@@ -249,7 +231,7 @@ private:
     }
 
     ASErr RebuildLayer(const MgdPanelHistoryEntry& entry, ADMHierarchyListRef layers) {
-        if (layers == nullptr || MgdPanel::GetLayerNth(entry.layer) == -1) {
+        if (layers == nullptr || mDocument.IndexOf(entry.layer) == -1) {
             return kNoErr;
         }
         ai::UnicodeString title;
@@ -274,6 +256,7 @@ private:
     MgdPanel& mPanel;
     ADMDialogRef mDialog;
     ADMHierarchyListRef mList;
+    MgdDocumentLayers mDocument;
 };
 
 // Undo (1) or Redo (0) from a button: the step, then the write and the host's two calls.

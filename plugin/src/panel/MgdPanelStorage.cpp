@@ -7,6 +7,7 @@
 #include "MgdPanel.h"
 
 #include "MgdCommandMenuId.h"
+#include "MgdDocumentLayers.h"
 #include "MgdPanelEntries.h"
 #include "MgdResourceIds.h"
 
@@ -601,6 +602,11 @@ ASErr MgdPanel::SaveHierLayerToDocDic(IADMItem item) {
         return DeleteEntries(dictionary, {keys.layerData, keys.layerCount});
     }
 
+    // One walk of the document's layers answers every layer entry's index.
+    MgdDocumentLayers document;
+    if ((error = document.Collect()) != kNoErr) {
+        return error;
+    }
     std::vector<uint8_t> layerData(static_cast<std::size_t>(layerEntries) * kLayerRecordBytes);
     std::size_t at = 0;
     for (int32_t index = 0; index < sets; ++index) {
@@ -614,7 +620,7 @@ ASErr MgdPanel::SaveHierLayerToDocDic(IADMItem item) {
                 return kMgdRefused;
             }
             PutField(layerData, at, index);
-            PutField(layerData, at + 4, GetLayerNth(data->layer));
+            PutField(layerData, at + 4, document.IndexOf(data->layer));
             PutField(layerData, at + 8, position);
             at += kLayerRecordBytes;
         }

@@ -111,6 +111,32 @@ std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from) {
     return steps;
 }
 
+std::vector<host::PopupStep> popupSteps(const Words& words, std::size_t from) {
+    constexpr int32_t kPopupPicture = 1;
+    std::vector<host::PopupStep> steps;
+    for (std::size_t i = from; i < words.size(); i += 3) {
+        const std::string& kind = words[i];
+        if (kind != "move" && kind != "release") {
+            throw UsageError("a popup answer step is move or release, not \"" + kind + "\"");
+        }
+        if (i + 2 >= words.size()) {
+            throw UsageError("a popup answer's " + kind + " needs a point: V H");
+        }
+        const int32_t v = number(words[i + 1], "the point's v");
+        const int32_t h = number(words[i + 2], "the point's h");
+        if (v < INT16_MIN || v > INT16_MAX || h < INT16_MIN || h > INT16_MAX) {
+            throw UsageError("a point's coordinates lie between -32768 and 32767");
+        }
+        const ADMPoint point{static_cast<int16_t>(v), static_cast<int16_t>(h)};
+        steps.push_back(kind == "move" ? host::PopupStep::moveOver(kPopupPicture, point)
+                                       : host::PopupStep::releaseOver(kPopupPicture, point));
+    }
+    if (steps.empty()) {
+        throw UsageError("a popup answer needs at least one step");
+    }
+    return steps;
+}
+
 ADMDialogRef panelOf(host::Host& host) {
     const auto floating = host.dialogs().floatingDialogs();
     if (floating.empty()) {

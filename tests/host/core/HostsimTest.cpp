@@ -283,6 +283,26 @@ TEST_F(HostsimTest, MakesFilesAndAnswersADialogWithNoEntryChosen) {
     EXPECT_NE(run.out.find("\"Nothing\"\n  item 12 "), std::string::npos) << run.out;
 }
 
+// A set held while another document becomes current, then let go: each step is told as it
+// happens, and once the button is up the panel shows no drag going on.
+TEST_F(HostsimTest, APressIsHeldAcrossOtherCommandsUntilItsRelease) {
+    std::ofstream(root / "script.txt")
+        << "new-document A Ink\nnew-document B Sky\nshow-panel\n"
+           "answer-modal type 6 Blue select 4 0 click 1\nclick 1\nswitch A\n"
+           "answer-modal type 6 Red select 4 0 click 1\nclick 1\n"
+           "answer-modal type 6 Green select 4 0 click 1\nclick 1\n"
+           "press 11 0\nmove-pointer 11 1\nswitch B\nrelease 11 item 7\npanel\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " +
+                                quoted((root / "script.txt").string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expectInOrder(run.out, {"Pressed entry 0, the button held.", "Moved the pointer to 1.",
+                            "Current document: B", "Released the button over item 7.", "\"Blue\"",
+                            "item 30001 frame"});
+    const std::size_t indicator = run.out.rfind("item 30001 frame");
+    EXPECT_NE(run.out.find(" hidden\n", indicator), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" hidden\n", indicator), run.out.find('\n', indicator) - 7) << run.out;
+}
+
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
     const Outcome run = hostsim("", "new-document Sketch Ink \"Paper Texture\" --hidden Ink\n"
                                     "rename \"Paper Texture\" Paper\nlayers\nmenus\nquit\n");
@@ -399,6 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"BadArgument", none, "new-document A Ink\nmove-layer Ink up\n", 1,
                  "the index must be a whole number, not \"up\""},
         BadInput{"WrongArgumentCount", none, "rename Ink\n", 1, "usage: rename LAYER NEW-TITLE"},
+        BadInput{"ReleaseWithoutWhere", none, "release 11\n", 1, "usage: release LIST-ITEM TO"},
         BadInput{"ActionAnswerWithoutAfter", none, "answer-action ai11_print_plugin STOP later 1\n",
                  1, "the answer's plays are given as \"after N\"", "Queued an answer"},
         BadInput{"NoSuchLayer", none, "new-document A Ink\ntoggle Paper\n", 1,

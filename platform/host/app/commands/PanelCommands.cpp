@@ -37,6 +37,43 @@ ADMPoint pointOnEntry(host::Host& host, ADMItemRef list, const std::string& posi
                     static_cast<int16_t>(std::min<int32_t>(row.left + past, row.right - 1))};
 }
 
+ADMItemRef listOf(host::Host& host, ADMDialogRef panel, const std::string& word) {
+    const ADMItemRef list = host.dialogs().findItem(panel, number(word, "the list item"));
+    if (list == nullptr) {
+        throw std::runtime_error("the panel has no list " + word);
+    }
+    return list;
+}
+
+// Where the pointer goes: over an entry, over an item's middle, or at a point of the panel;
+// `next` is the first word after it.
+struct Target {
+    ADMPoint point{};
+    std::string name;
+    std::size_t next = 0;
+};
+
+Target targetOf(host::Host& host, ADMDialogRef panel, ADMItemRef list, const Words& w,
+                std::size_t at) {
+    if (w[at] == "item") {
+        if (w.size() < at + 2) {
+            throw UsageError("\"item\" needs the ID of the item to move to");
+        }
+        const auto center = host.dialogs().itemCenter(
+            host.dialogs().findItem(panel, number(w[at + 1], "the item")));
+        if (!center) {
+            throw std::runtime_error("the panel has no item " + w[at + 1]);
+        }
+        return Target{*center, "item " + w[at + 1], at + 2};
+    }
+    if (const std::size_t comma = w[at].find(','); comma != std::string::npos) {
+        return Target{ADMPoint{static_cast<int16_t>(number(w[at].substr(0, comma), "V")),
+                               static_cast<int16_t>(number(w[at].substr(comma + 1), "H"))},
+                      w[at], at + 1};
+    }
+    return Target{pointOnEntry(host, list, w[at]), w[at], at + 1};
+}
+
 } // namespace
 
 Commands panelCommands(Session s) {
@@ -126,40 +163,45 @@ Commands panelCommands(Session s) {
          3, 11,
          [&host, &out](const Words& w) {
              const ADMDialogRef panel = panelOf(host);
-             const ADMItemRef list = host.dialogs().findItem(panel, number(w[1], "the list item"));
-             if (list == nullptr) {
-                 throw std::runtime_error("the panel has no list " + w[1]);
-             }
+             const ADMItemRef list = listOf(host, panel, w[1]);
              const ADMPoint from = pointOnEntry(host, list, w[2]);
-             ADMPoint to{};
-             std::size_t modifiersFrom = 4;
-             if (w[3] == "item") {
-                 if (w.size() < 5) {
-                     throw UsageError("\"item\" needs the ID of the item to drag to");
-                 }
-                 const auto center = host.dialogs().itemCenter(
-                     host.dialogs().findItem(panel, number(w[4], "the item")));
-                 if (!center) {
-                     throw std::runtime_error("the panel has no item " + w[4]);
-                 }
-                 to = *center;
-                 modifiersFrom = 5;
-             } else if (const std::size_t comma = w[3].find(','); comma != std::string::npos) {
-                 to = ADMPoint{static_cast<int16_t>(number(w[3].substr(0, comma), "V")),
-                               static_cast<int16_t>(number(w[3].substr(comma + 1), "H"))};
-             } else {
-                 to = pointOnEntry(host, list, w[3]);
-             }
+             const Target to = targetOf(host, panel, list, w, 3);
              // A person's pointer passes through the points between, not only the two ends.
              std::vector<ADMPoint> through;
              for (int step = 1; step <= 4; ++step) {
                  through.push_back(
-                     ADMPoint{static_cast<int16_t>(from.v + (to.v - from.v) * step / 4),
-                              static_cast<int16_t>(from.h + (to.h - from.h) * step / 4)});
+                     ADMPoint{static_cast<int16_t>(from.v + (to.point.v - from.v) * step / 4),
+                              static_cast<int16_t>(from.h + (to.point.h - from.h) * step / 4)});
              }
-             host.dialogUser().drag(panel, from, through, modifierBits(w, modifiersFrom));
-             out << "Dragged entry " << w[2] << " to "
-                 << (modifiersFrom == 5 ? "item " + w[4] : w[3]) << ".\n";
+             host.dialogUser().drag(panel, from, through, modifierBits(w, to.next));
+             out << "Dragged entry " << w[2] << " to " << to.name << ".\n";
+         }},
+        {"press", "LIST-ITEM POSITION[/CHILD] [MODIFIER]...",
+         "presses an entry of a panel list on its name and keeps the button down; the commands "
+         "after it act while it is held, until release",
+         2, 8,
+         [&host, &out](const Words& w) {
+             const ADMDialogRef panel = panelOf(host);
+             const ADMItemRef list = listOf(host, panel, w[1]);
+             host.dialogUser().press(panel, pointOnEntry(host, list, w[2]), modifierBits(w, 3));
+             out << "Pressed entry " << w[2] << ", the button held.\n";
+         }},
+        {"move-pointer", "LIST-ITEM TO [MODIFIER]...",
+         "moves the pointer, the button held, over TO as drag gives it", 2, 9,
+         [&host, &out](const Words& w) {
+             const ADMDialogRef panel = panelOf(host);
+             const Target to = targetOf(host, panel, listOf(host, panel, w[1]), w, 2);
+             host.dialogUser().move(panel, to.point, modifierBits(w, to.next));
+             out << "Moved the pointer to " << to.name << ".\n";
+         }},
+        {"release", "LIST-ITEM TO [MODIFIER]...",
+         "moves the pointer over TO as drag gives it and lets the button go", 2, 9,
+         [&host, &out](const Words& w) {
+             const ADMDialogRef panel = panelOf(host);
+             const Target to = targetOf(host, panel, listOf(host, panel, w[1]), w, 2);
+             host.dialogUser().move(panel, to.point, modifierBits(w, to.next));
+             host.dialogUser().release(panel, to.point, modifierBits(w, to.next));
+             out << "Released the button over " << to.name << ".\n";
          }},
         {"expand", "LIST-ITEM POSITION[/CHILD]",
          "opens or closes an entry of a panel list by its triangle", 2, 2,

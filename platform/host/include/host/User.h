@@ -95,6 +95,9 @@ public:
     // The next save of a copy is written in `format` (a name of the AI File Format Suite)
     // whatever format was asked, as when the person picks another one in the host's dialog.
     void queueCopyFormat(std::string format);
+    // Answers queued above that no prompt, action or save has taken yet, and their removal.
+    std::size_t pendingAnswers() const;
+    void clearAnswers();
 
     // Asked when a folder chooser or save prompt finds no queued answer; kind is "folder
     // chooser" or "save prompt". Answering nothing leaves the prompt unanswered.

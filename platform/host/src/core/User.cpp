@@ -233,6 +233,21 @@ void User::queueCopyFormat(std::string format) {
     mCopyFormats.push_back(std::move(format));
 }
 
+std::size_t User::pendingAnswers() const {
+    std::size_t pending = mFolderAnswers.size() + mSaveAnswers.size() + mCopyFormats.size();
+    for (const auto& [action, answers] : mActionAnswers) {
+        pending += answers.size();
+    }
+    return pending;
+}
+
+void User::clearAnswers() {
+    mFolderAnswers.clear();
+    mSaveAnswers.clear();
+    mCopyFormats.clear();
+    mActionAnswers.clear();
+}
+
 std::optional<std::string> User::takeCopyFormat() {
     if (mCopyFormats.empty()) {
         return std::nullopt;

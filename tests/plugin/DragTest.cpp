@@ -289,6 +289,53 @@ TEST_F(DragTest, AModifierKeyDuringADragEndsItWithoutMoving) {
     EXPECT_EQ(setNames(), kUnmoved);
 }
 
+// The document changes while a set is held: the set and its list are gone, and the release
+// reaches nobody. The drag ends with the list it belonged to; a click in the list shown then
+// selects, as any click does, and moves nothing.
+struct CutShortRow {
+    const char* name;
+    bool closeTheDocument; // otherwise another open document becomes current
+    Titles after;          // the sets of the document shown once the button is up
+};
+
+class DragCutShortTest : public DragTest, public ::testing::WithParamInterface<CutShortRow> {};
+
+TEST_P(DragCutShortTest, ADocumentChangeEndsTheDrag) {
+    const CutShortRow& row = GetParam();
+    host::Document& first = startWithDocument({"Ink", "Paper"});
+    newEmptySets({"A0", "A1", "A2"});
+    host::Document& second = host().user().newDocument({"Sky"}, "Second");
+    newEmptySets({"B0", "B1", "B2"});
+    host().user().switchTo(first);
+    selectSets({0});
+    host().dialogUser().press(panel(), onSet(0));
+    host().dialogUser().move(panel(), onSet(2));
+    ASSERT_TRUE(indicator().visible);
+
+    if (row.closeTheDocument) {
+        host().user().close(first);
+    } else {
+        host().user().switchTo(second);
+    }
+    host().dialogUser().release(panel(), onSet(1));
+    EXPECT_FALSE(indicator().visible);
+    EXPECT_EQ(host().dialogs().currentCursor(), kADMNormalCursorID);
+    EXPECT_EQ(setNames(), row.after);
+
+    const int undoBefore = undoCalls();
+    host().dialogUser().clickEntry(panel(), kMgdSetListItem, {2});
+    EXPECT_EQ(setNames(), row.after);
+    EXPECT_EQ(selectedNames(), Titles{row.after[2]});
+    EXPECT_EQ(undoCalls(), undoBefore);
+    expectItemsMatchEntries();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DragCutShortTest,
+    ::testing::Values(CutShortRow{"SwitchToAnother", false, {"B0", "B1", "B2"}},
+                      CutShortRow{"CloseIt", true, {"B0", "B1", "B2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class DragScrollTest : public DragTest {
 protected:
     // Twenty sets in the smallest panel, which shows six rows.

@@ -48,6 +48,16 @@ ASErr MgdPanel::LayerListChangedNotifier(AINotifierHandle) {
     if (error != kNoErr) {
         return error;
     }
+    // A drag lasts while the panel shows the drag cursor, and only its release ends it; the set
+    // it was dragging is gone with the old list, and the host sends that release to nobody.
+    SPPluginRef cursorPlugin = nullptr;
+    int32_t cursor = kADMNormalCursorID;
+    sADMDialog->GetCursorID(fDialogRef, &cursorPlugin, &cursor);
+    if (cursor == kADMDragCursorID) {
+        sADMBasic->SetCurrentCursor(cursorPlugin, kADMNormalCursorID);
+        sADMDialog->SetCursorID(fDialogRef, cursorPlugin, kADMNormalCursorID);
+        sADMItem->Show(sADMDialog->GetItem(fDialogRef, kMgdDragIndicatorItem), 0);
+    }
     ClearVariable();
     if (documents < 1) {
         SetButtonMenuEnabled(listItem);

@@ -490,6 +490,91 @@ std::optional<Failure> checkStep(const Played& played) {
     return std::nullopt;
 }
 
+// The jobs of a print: per pass, one for each chosen set that holds layers, in list order,
+// showing exactly its layers. A run that ends early printed the jobs before the one that ended
+// it; a complete one closes the document and opens it again as it was saved before the jobs.
+std::optional<Failure> checkPrint(const Played& played) {
+    const std::string& command = played.gesture.args.at(0);
+    const std::string& copiesText = played.gesture.args.at(1);
+    const std::string& ending = played.gesture.args.at(2);
+    const DocumentState* before = played.before.currentDocument();
+    std::vector<std::string> pass;
+    std::vector<std::vector<std::string>> expected;
+    for (const SetState& set : played.before.panel.sets) {
+        if (command != "13" && !(command == "12" && set.selected)) {
+            continue;
+        }
+        std::vector<std::string> titles;
+        for (const LayerState& layer : before->layers) {
+            const auto held = layersOf(set);
+            if (std::find(held.begin(), held.end(), layer.handle) != held.end()) {
+                titles.push_back(host::toUtf8(layer.title));
+            }
+        }
+        if (!titles.empty()) {
+            expected.push_back(titles);
+        }
+    }
+    const std::size_t jobs = played.printJobs.size();
+    std::size_t wanted = 0;
+    bool passesOpen = false; // copies not typed: any whole number of passes from one
+    if (ending == "complete" || ending == "close-failed") {
+        if (copiesText.empty()) {
+            passesOpen = true;
+        } else {
+            wanted = expected.size() * std::stoul(copiesText);
+        }
+    } else if (ending.rfind("stopped:", 0) == 0 || ending.rfind("failed:", 0) == 0) {
+        wanted = std::stoul(ending.substr(ending.find(':') + 1));
+    }
+    const bool countRight =
+        passesOpen ? (jobs >= expected.size() && !expected.empty() && jobs % expected.size() == 0)
+                   : jobs == wanted;
+    if (!countRight) {
+        return broken("print jobs",
+                      "the print (" + ending + ") of " + std::to_string(expected.size()) +
+                          " sets per pass carried out " + std::to_string(jobs) + " jobs");
+    }
+    for (std::size_t n = 0; n < jobs; ++n) {
+        const auto& shown = played.printJobs[n].visibleLayers;
+        const auto& want = expected[n % expected.size()];
+        if (shown != want) {
+            std::string got, should;
+            for (const auto& t : shown) {
+                got += (got.empty() ? "" : ", ") + t;
+            }
+            for (const auto& t : want) {
+                should += (should.empty() ? "" : ", ") + t;
+            }
+            return broken("print jobs", "job " + std::to_string(n + 1) + " showed [" + got +
+                                            "], its set holds [" + should + "]");
+        }
+    }
+    const DocumentState* after = played.after.currentDocument();
+    if (ending == "complete") {
+        if (after == nullptr || after->handle == before->handle) {
+            return broken("print", "a complete print left the document open rather than "
+                                   "opening it again from its file");
+        }
+        const std::string was = listPicture(played.before);
+        const std::string is = listPicture(played.after);
+        if (was != is) {
+            return broken("print", "before the print: " + was + "\nafter it: " + is);
+        }
+    } else if (after == nullptr || after->handle != before->handle) {
+        return broken("print", "a print that ended with " + ending + " closed the document");
+    }
+    const bool failed = ending.rfind("failed:", 0) == 0 || ending == "close-failed";
+    const bool told = std::any_of(played.alerts.begin(), played.alerts.end(), [](const auto& a) {
+        return a.text.rfind("There was a printing error.", 0) == 0;
+    });
+    if (failed != told) {
+        return broken("print", std::string("a print that ended with ") + ending +
+                                   (told ? " told of a printing error" : " told nothing"));
+    }
+    return std::nullopt;
+}
+
 // Error alerts tell of an inconsistency inside the plug-in, or of a refusal that what is shown
 // should have prevented; the file operations of an export also refuse names the file system
 // cannot take with them.
@@ -523,6 +608,15 @@ std::optional<Failure> checkAtRest(const Played& played) {
     }
     if (auto failure = checkItems(panel)) {
         return failure;
+    }
+    // No button is held between gestures: nothing may show a drag going on.
+    if (panel.dragIndicatorShown || panel.cursorID != 0 || panel.currentCursor != 0) {
+        return broken("no drag at rest",
+                      std::string("with the button up the panel shows ") +
+                          (panel.dragIndicatorShown ? "the drag's indicator" : "") +
+                          (panel.dragIndicatorShown ? " " : "") + "pointer " +
+                          std::to_string(panel.cursorID) + " (on the screen " +
+                          std::to_string(panel.currentCursor) + ")");
     }
     if (auto failure = checkNames(panel)) {
         return failure;
@@ -558,6 +652,9 @@ std::optional<Failure> checkGesture(const Played& played) {
     }
     if (kind == "export") {
         return checkExportFiles(played);
+    }
+    if (kind == "print") {
+        return checkPrint(played);
     }
     if (kind == "undo" || kind == "redo") {
         return checkStep(played);

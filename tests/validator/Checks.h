@@ -25,6 +25,7 @@ struct Played {
     const ListSnapshot* stepTarget = nullptr; // what an undo or redo must have brought back
     const FileTree* filesBefore = nullptr;    // for an export
     const FileTree* filesAfter = nullptr;
+    std::vector<host::PrintJob> printJobs; // carried out during the gesture
 };
 
 // The rules that hold at rest, after any gesture.

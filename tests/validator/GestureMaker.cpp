@@ -119,6 +119,7 @@ Gesture GestureMaker::setup() {
         "make-file art/a/photo.png \"photo from a\"",
         "make-file art/b/photo.png \"photo from b\"",
         "make-file art/logo.svg \"<svg/>\"",
+        "add-presets Proof Hand-outs",
         "show-panel",
     };
     return gesture;
@@ -133,6 +134,7 @@ Gesture GestureMaker::next(const World& world) {
             setGestures(world, choices);
             listGestures(world, choices);
             exportGestures(world, choices);
+            printGestures(world, choices);
         }
     }
     if (!world.panel.shown) {
@@ -155,13 +157,20 @@ Gesture GestureMaker::next(const World& world) {
         total += choice.weight;
     }
     int at = mRandom.below(total);
+    const Choice* chosen = &choices.back();
     for (const Choice& choice : choices) {
         if (at < choice.weight) {
-            return choice.make();
+            chosen = &choice;
+            break;
         }
         at -= choice.weight;
     }
-    return choices.back().make();
+    Gesture gesture = chosen->make();
+    static const std::vector<std::string> kWriters = {"save", "reopen", "export", "print"};
+    if (std::find(kWriters.begin(), kWriters.end(), gesture.kind) != kWriters.end()) {
+        mFilesStale = true;
+    }
+    return gesture;
 }
 
 // Names a person might give a set: short ones that collide, the default ones, the empty one,
@@ -232,19 +241,27 @@ std::string GestureMaker::freeDocumentFile(const World& world, const std::string
     }
 }
 
-std::vector<std::string> GestureMaker::openableFiles(const World& world) const {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (const char* folder : {"docs", "out"}) {
-        for (auto it = fs::recursive_directory_iterator(folder, error);
-             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-            if (it->path().extension() == ".ai" && it->is_regular_file(error) &&
-                world.document(it->path().filename().string()) == nullptr) {
-                files.push_back(it->path().string());
+std::vector<std::string> GestureMaker::openableFiles(const World& world) {
+    if (mFilesStale) {
+        mFiles.clear();
+        std::error_code error;
+        for (const char* folder : {"docs", "out"}) {
+            for (auto it = fs::recursive_directory_iterator(folder, error);
+                 !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+                if (it->path().extension() == ".ai" && it->is_regular_file(error)) {
+                    mFiles.push_back(it->path().string());
+                }
             }
         }
+        std::sort(mFiles.begin(), mFiles.end());
+        mFilesStale = false;
     }
-    std::sort(files.begin(), files.end());
+    std::vector<std::string> files;
+    for (const std::string& file : mFiles) {
+        if (world.document(fs::path(file).filename().string()) == nullptr) {
+            files.push_back(file);
+        }
+    }
     return files;
 }
 
@@ -551,7 +568,74 @@ void GestureMaker::listGestures(const World& world, std::vector<Choice>& choices
                  const std::string modifier = mRandom.chance(5) ? " option" : "";
                  return Gesture{"drag", {}, {"drag 11 " + from.path + " " + to + modifier}};
              }});
+        choices.push_back({2, [this, &world] { return heldDrag(world); }});
     }
+}
+
+Gesture GestureMaker::heldDrag(const World& world) {
+    const PanelState& panel = world.panel;
+    const auto whole =
+        rowsWhere(panel, [&panel](const Row& row) { return wholeShows(panel, row); });
+    std::vector<Row> sets;
+    for (const Row& row : whole) {
+        if (row.isSet) {
+            sets.push_back(row);
+        }
+    }
+    const Row& from = mRandom.pick(sets);
+    Gesture gesture{"held-drag", {}, {"press 11 " + from.path}};
+    // Away from the pressed row, so that the drag starts: another row, or above or below the
+    // list, where it scrolls.
+    const int roll = mRandom.below(100);
+    if (roll < 60) {
+        gesture.lines.push_back("move-pointer 11 " + mRandom.pick(whole).path);
+    } else if (roll < 80) {
+        gesture.lines.push_back("move-pointer 11 " + std::to_string(panel.listBounds.top - 4) +
+                                ",100");
+    } else {
+        gesture.lines.push_back("move-pointer 11 " + std::to_string(panel.listBounds.bottom + 4) +
+                                ",100");
+    }
+    const DocumentState& document = *world.currentDocument();
+    std::vector<std::string> others;
+    for (const auto& open : world.documents) {
+        if (&open != &document) {
+            others.push_back(open.name);
+        }
+    }
+    const int change = mRandom.below(100);
+    if (change < 45 && !others.empty()) {
+        gesture.lines.push_back("switch " + quoteWord(mRandom.pick(others)));
+    } else if (change < 55) {
+        gesture.lines.push_back("close");
+    } else if (change < 65 && static_cast<int>(world.documents.size()) < kMaxDocuments) {
+        std::string name;
+        do {
+            name = "D" + std::to_string(++mDocuments);
+        } while (world.document(name) != nullptr);
+        gesture.lines.push_back("new-document " + name + " " + quoteWord(layerTitle()));
+    } else if (change < 75 && !document.layers.empty()) {
+        gesture.lines.push_back("delete-layer " +
+                                quoteWord(host::toUtf8(mRandom.pick(document.layers).title)));
+    } else if (change < 85) {
+        gesture.lines.push_back("add-layer " + quoteWord(layerTitle()));
+    } else if (!document.layers.empty()) {
+        gesture.lines.push_back("toggle " +
+                                quoteWord(host::toUtf8(mRandom.pick(document.layers).title)));
+    }
+    // Released over a point of the list, over the Delete button, or beside the list.
+    const int at = mRandom.below(100);
+    std::string to;
+    if (at < 70) {
+        const int v = panel.listBounds.top + 2 + mRandom.below(listHeight(panel) - 4);
+        to = std::to_string(v) + ",100";
+    } else if (at < 85) {
+        to = "item 7";
+    } else {
+        to = std::to_string(panel.listBounds.bottom + 5) + ",100";
+    }
+    gesture.lines.push_back("release 11 " + to);
+    return gesture;
 }
 
 Gesture GestureMaker::exportSets(const World& world) {
@@ -596,6 +680,100 @@ Gesture GestureMaker::exportSets(const World& world) {
     }
     gesture.lines.push_back("panel-menu " + command);
     return gesture;
+}
+
+// The Print settings dialog confirmed or cancelled; a document without a file is saved first,
+// which the person may decline; a job may be cancelled or fail, and so may the close after the
+// run. The arguments tell the checks which sets are printed, how many copies, and how it ends.
+Gesture GestureMaker::printSets(const World& world, const std::string& route) {
+    const PanelState& panel = world.panel;
+    Gesture gesture{"print", {}, {}};
+    std::string command = route;
+    if (route == "popup") {
+        int selectedLayers = 0;
+        for (const SetState& set : panel.sets) {
+            selectedLayers += set.selected ? static_cast<int>(set.layers.size()) : 0;
+        }
+        const int roll = mRandom.below(100);
+        std::string v;
+        if (roll < 40 && selectedLayers > 0) {
+            command = "12";
+            v = "16";
+        } else if (roll < 85) {
+            command = "13";
+            v = "35";
+        } else {
+            command = "none";
+            v = "3";
+        }
+        gesture.lines.push_back("answer-popup move " + v + " 100 release " + v + " 100");
+    }
+    int perPass = 0;
+    for (const SetState& set : panel.sets) {
+        if ((command == "13" || (command == "12" && set.selected)) && !set.layers.empty()) {
+            ++perPass;
+        }
+    }
+    std::string copies;
+    std::string ending = "none";
+    if (command != "none") {
+        std::vector<std::string> steps = {"answer-modal"};
+        if (mRandom.chance(30)) {
+            steps.insert(steps.end(), {"select", "4", std::to_string(mRandom.below(2))});
+        }
+        if (mRandom.chance(70)) {
+            copies = std::to_string(1 + mRandom.below(3));
+            steps.insert(steps.end(), {"type", "7", copies});
+        }
+        const bool confirm = mRandom.chance(85);
+        steps.insert(steps.end(), {"click", confirm ? "1" : "2"});
+        gesture.lines.push_back(join(steps));
+        ending = confirm ? "complete" : "cancelled";
+        if (confirm && world.currentDocument()->filePath.empty()) {
+            if (mRandom.chance(20)) {
+                gesture.lines.push_back("answer-save cancel");
+                ending = "declined";
+            } else {
+                gesture.lines.push_back(
+                    "answer-save " +
+                    quoteWord(freeDocumentFile(world, world.currentDocument()->name)));
+            }
+        }
+        if (ending == "complete") {
+            const int answer = mRandom.below(100);
+            const std::string after = std::to_string(mRandom.below(perPass));
+            if (answer < 12) {
+                gesture.lines.push_back("answer-action ai11_print_plugin STOP after " + after);
+                ending = "stopped:" + after;
+            } else if (answer < 17) {
+                gesture.lines.push_back("answer-action ai11_print_plugin PARM after " + after);
+                ending = "failed:" + after;
+            } else if (answer < 21) {
+                gesture.lines.push_back("answer-action ai11_print_plugin 1234 after " + after);
+                ending = "failed:" + after;
+            } else if (answer < 25) {
+                gesture.lines.push_back("answer-action adobe_closeDocument STOP");
+                ending = "close-failed";
+            }
+        }
+    }
+    gesture.args = {command, copies, ending};
+    gesture.lines.push_back(route == "popup" ? "click 4" : "panel-menu " + route);
+    return gesture;
+}
+
+void GestureMaker::printGestures(const World& world, std::vector<Choice>& choices) {
+    const auto menu = world.panel.menuEnabled;
+    for (const char* entry : {"12", "13"}) {
+        const auto found = menu.find(std::stoi(entry));
+        if (found != menu.end() && found->second) {
+            choices.push_back({1, [this, &world, entry] { return printSets(world, entry); }});
+        }
+    }
+    const auto button = world.panel.buttonEnabled.find(4);
+    if (button != world.panel.buttonEnabled.end() && button->second) {
+        choices.push_back({1, [this, &world] { return printSets(world, "popup"); }});
+    }
 }
 
 void GestureMaker::exportGestures(const World& world, std::vector<Choice>& choices) {

@@ -47,6 +47,7 @@ private:
     void setGestures(const World& world, std::vector<Choice>& choices);
     void listGestures(const World& world, std::vector<Choice>& choices);
     void exportGestures(const World& world, std::vector<Choice>& choices);
+    void printGestures(const World& world, std::vector<Choice>& choices);
 
     Gesture newDocument(const World& world);
     Gesture saveAndReopen(const World& world);
@@ -54,18 +55,25 @@ private:
     Gesture editSet(const World& world);
     Gesture renameSet(bool fromMenu);
     Gesture exportSets(const World& world);
+    Gesture printSets(const World& world, const std::string& route);
+    // A set pressed and dragged while the host changes the documents or their layers, then
+    // released.
+    Gesture heldDrag(const World& world);
 
     std::string setName();
     std::string layerTitle();
     std::vector<std::string> layerChoice(const World& world, bool allowKeep);
     // A file name in docs/ for the current document that names no other open document.
     std::string freeDocumentFile(const World& world, const std::string& base);
-    std::vector<std::string> openableFiles(const World& world) const;
+    std::vector<std::string> openableFiles(const World& world);
 
     Random mRandom;
     int mDocuments = 0;
     int mLayers = 0;
     int mFolders = 0;
+    // The document files on disk, looked for again only after a gesture that may write one.
+    std::vector<std::string> mFiles;
+    bool mFilesStale = true;
 };
 
 // A path under the current folder as a script gives it: relative, so that a replay in another

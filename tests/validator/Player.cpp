@@ -8,6 +8,8 @@
 
 #include "host/Alerts.h"
 #include "host/DialogManager.h"
+#include "host/Documents.h"
+#include "host/User.h"
 
 #include <algorithm>
 #include <memory>
@@ -73,8 +75,16 @@ bool addsStep(const Gesture& gesture, const World& before, const World& after,
         const std::size_t position = std::stoul(gesture.args.at(0));
         return position < before.panel.sets.size() && before.panel.sets[position].eyeEnabled();
     }
-    if (kind == "drag") {
-        return setOrder(before) != setOrder(after) || entryCount(after) < entryCount(before);
+    if (kind == "drag" || kind == "held-drag") {
+        // Entries of layers the host deleted meanwhile went without a step of the sets.
+        std::size_t vanished = 0;
+        for (const SetState& set : before.panel.sets) {
+            for (const RowState& layer : set.layers) {
+                vanished += is->indexOf(layer.layer) < 0 ? 1 : 0;
+            }
+        }
+        return setOrder(before) != setOrder(after) ||
+               entryCount(after) + vanished < entryCount(before);
     }
     return false;
 }
@@ -166,6 +176,7 @@ PlayResult Player::play(Source& source, bool lenient) {
                     if (lenient &&
                         error.find("the host met the errors above") == std::string::npos) {
                         host.dialogs().clearAnswers();
+                        host.user().clearAnswers();
                         leftOut = true;
                         world = observe(host);
                         return std::nullopt;
@@ -182,6 +193,13 @@ PlayResult Player::play(Source& source, bool lenient) {
                 host.dialogs().pendingPopupAnswers() != 0) {
                 return Failure{0, "answers used", "a queued dialog answer was never used"};
             }
+            if (host.user().pendingAnswers() != 0) {
+                return Failure{0, "answers used",
+                               "a queued answer of a prompt or an action was never used"};
+            }
+            const auto& jobs = host.documents().printJobs();
+            const std::vector<host::PrintJob> newJobs(
+                jobs.begin() + static_cast<long>(before.printJobs), jobs.end());
             shadow.follow(world);
             const DocumentState* current = world.currentDocument();
             const ListSnapshot* stepTarget = nullptr;
@@ -199,6 +217,12 @@ PlayResult Player::play(Source& source, bool lenient) {
             if (filesBefore) {
                 filesAfter = scanFiles(scratch);
             }
+            if (mTally != nullptr) {
+                KindTally& counts = (*mTally)[gesture.kind];
+                ++counts.played;
+                const bool wrote = filesAfter && !changedFiles(*filesBefore, *filesAfter).empty();
+                counts.changed += wrote || fingerprint(before) != fingerprint(world) ? 1 : 0;
+            }
             Played played{gesture,
                           before,
                           world,
@@ -207,7 +231,8 @@ PlayResult Player::play(Source& source, bool lenient) {
                           current ? shadow.redoSteps(current->handle) : 0,
                           stepTarget,
                           filesBefore ? &*filesBefore : nullptr,
-                          filesAfter ? &*filesAfter : nullptr};
+                          filesAfter ? &*filesAfter : nullptr,
+                          newJobs};
             if (auto failure = checkGesture(played)) {
                 return failure;
             }

@@ -4,6 +4,7 @@
 
 #include "Gesture.h"
 #include "Script.h"
+#include "Tally.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,8 @@ public:
     // gesture left out of the script would have made), as the shrinking needs; the script of
     // the result then holds the gestures played.
     PlayResult replay(const Script& script, bool lenient = false);
+    // Counts every gesture played from now on by kind, when given.
+    void countInto(Tally* tally) { mTally = tally; }
 
     // Where the gestures come from.
     struct Source;
@@ -43,6 +46,7 @@ private:
     std::filesystem::path mWork;
     bool mKeep;
     int mPlays = 0;
+    Tally* mTally = nullptr;
 };
 
 } // namespace validator

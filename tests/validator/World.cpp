@@ -64,15 +64,20 @@ RowState rowOf(const host::DialogManager& dialogs, const host::TreeEntryInfo& en
 
 PanelState observePanel(host::Host& host) {
     PanelState panel;
-    const host::DialogManager& dialogs = host.dialogs();
+    host::DialogManager& dialogs = host.dialogs();
     const ADMDialogRef window = dialogs.findDialog("Marigold");
     const auto info = window ? dialogs.dialogInfo(window) : std::nullopt;
     if (!info) {
         return panel;
     }
+    // The host keeps every redraw of an item for tests that count them; the validator reads
+    // none, and a long session would copy an ever longer history with every look.
+    host.dialogs().clearRedraws(window);
     panel.exists = true;
     panel.shown = info->visible;
     panel.width = info->width;
+    panel.cursorID = info->cursorID;
+    panel.currentCursor = dialogs.currentCursor();
     panel.height = info->height;
     const ADMItemRef listItem = dialogs.findItem(window, kMgdSetListItem);
     const auto listInfo = dialogs.itemInfo(listItem);
@@ -101,6 +106,8 @@ PanelState observePanel(host::Host& host) {
         panel.eyeCounter = object->mEyeItemCount;
         panel.layerCounter = object->mLayerItemCount;
     }
+    const auto indicator = dialogs.itemInfo(dialogs.findItem(window, kMgdDragIndicatorItem));
+    panel.dragIndicatorShown = indicator && indicator->visible;
     for (ADMItemRef item : dialogs.items(window)) {
         const auto itemInfo = dialogs.itemInfo(item);
         if (!itemInfo || itemInfo->kind != host::ItemKind::PictureStatic) {
@@ -138,6 +145,7 @@ World observe(host::Host& host) {
     }
     world.panel = observePanel(host);
     world.alerts = host.alerts().all().size();
+    world.printJobs = host.documents().printJobs().size();
     return world;
 }
 

@@ -71,13 +71,17 @@ struct PanelState {
     int32_t layerCounter = 0;
     int eyePictureItems = 0; // items of the panel showing an eye or a layer icon
     int iconPictureItems = 0;
+    bool dragIndicatorShown = false; // the line that shows where a dragged set would land
+    int32_t cursorID = 0;            // the pointer's shape the panel asks for
+    int32_t currentCursor = 0;       // the pointer's shape on the screen
 };
 
 struct World {
     std::vector<DocumentState> documents; // in opening order
     int current = -1;                     // index into documents, -1 when none is open
     PanelState panel;
-    std::size_t alerts = 0; // alerts shown so far
+    std::size_t alerts = 0;    // alerts shown so far
+    std::size_t printJobs = 0; // print jobs the host carried out so far
 
     const DocumentState* currentDocument() const;
     const DocumentState* document(const std::string& name) const;

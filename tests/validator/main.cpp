@@ -39,19 +39,23 @@ struct Options {
     fs::path bundle = MGD_BUNDLE_DIR;
     std::optional<fs::path> replay;
     bool keep = false;
-    bool save = false; // the script of a seed whose checks all held is written too
+    bool save = false;  // the script of a seed whose checks all held is written too
+    bool stats = false; // how often each kind of gesture was played and changed something
 };
 
 std::string usage() {
     return "usage: marigold_validator [--seeds FIRST[-LAST]] [--gestures N] [--jobs N]\n"
            "                          [--out DIR] [--bundle DIR] [--shrink-seconds N] [--keep] "
            "[--save]\n"
+           "                          [--stats]\n"
            "       marigold_validator --replay SCRIPT [--out DIR] [--bundle DIR]\n"
            "Plays a session of N gestures (1000 by default) for every seed (1 by default), "
            "JOBS seeds at\nonce, and checks after every gesture what must hold. A failure is "
            "written to DIR\n(validator-out by default) as a hostsim script, then cut down to "
            "the gestures that still\nfail. --replay plays a script with the same checks. --keep "
-           "leaves the scratch folders;\n--save writes the script of every seed.\n";
+           "leaves the scratch folders;\n--save writes the script of every seed; --stats "
+           "counts\nper kind of gesture how often it "
+           "was played and how often it changed something.\n";
 }
 
 uint64_t seedOf(const std::string& text) {
@@ -98,6 +102,8 @@ Options parse(int argc, char** argv) {
             options.keep = true;
         } else if (argument == "--save") {
             options.save = true;
+        } else if (argument == "--stats") {
+            options.stats = true;
         } else {
             throw std::invalid_argument("unknown argument " + argument);
         }
@@ -148,11 +154,13 @@ void writeFailure(const fs::path& file, Script script, const std::string& title,
 }
 
 // Plays one seed; prints one line, and the files of a failure. True when every check held.
-bool runSeed(uint64_t seed, const Options& options) {
+bool runSeed(uint64_t seed, const Options& options, Tally* tally) {
     const auto start = std::chrono::steady_clock::now();
     fixtures::TempFolder work("mgd-validator");
     Player player(options.bundle, work.path(), options.keep);
+    player.countInto(tally);
     PlayResult result = player.generate(seed, options.gestures);
+    player.countInto(nullptr);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::ostringstream line;
@@ -211,9 +219,10 @@ int runSeeds(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     int failed = 0;
     int passed = 0;
+    Tally tally;
     if (options.jobs == 1) {
         for (uint64_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
-            (runSeed(seed, options) ? passed : failed) += 1;
+            (runSeed(seed, options, options.stats ? &tally : nullptr) ? passed : failed) += 1;
         }
     } else {
         // One process per seed: one host lives at a time in a process.
@@ -225,7 +234,14 @@ int runSeeds(const Options& options) {
                 if (child == 0) {
                     int status = 2;
                     try {
-                        status = runSeed(seed, options) ? 0 : 1;
+                        Tally own;
+                        status = runSeed(seed, options, options.stats ? &own : nullptr) ? 0 : 1;
+                        if (options.stats) {
+                            std::ostringstream table;
+                            table << "seed " << seed << ", gestures by kind:\n";
+                            printTally(table, own);
+                            std::cout << table.str();
+                        }
                     } catch (const std::exception& error) {
                         std::cout << "seed " << seed << ": " << error.what() << "\n";
                     }
@@ -251,6 +267,10 @@ int runSeeds(const Options& options) {
     std::cout << "validator: " << (passed + failed) << " seeds of " << options.gestures
               << " gestures in " << static_cast<int>(seconds) << " s\n"
               << passed << " passed, " << failed << " failed\n";
+    if (options.stats && options.jobs == 1) {
+        std::cout << "gestures by kind:\n";
+        printTally(std::cout, tally);
+    }
     return failed == 0 ? 0 : 1;
 }
 

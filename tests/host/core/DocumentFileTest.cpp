@@ -194,6 +194,18 @@ TEST_F(DocumentFileTest, DuringASaveOfACopyTheWriteIsWhatTheDocumentSuiteDescrib
     EXPECT_TRUE(fs::exists(copy + " 2.ai"));
 }
 
+// A copy under a name the file system refuses fails as a real save would, with an error and
+// nothing written; the plug-in asked rightly, so the host logs no misuse.
+TEST_F(DocumentFileTest, ACopyTheFileSystemRefusesFailsWithoutAMisuse) {
+    poster().filePath = (tempRoot() / "Poster.ai").string();
+    const std::string tooLong = (tempRoot() / (std::string(260, 'y') + ".ai")).string();
+    EXPECT_EQ(play("adobe_saveACopyAs", {{"name", tooLong}, {"frmt", "PDF File Format"}}),
+              kCantHappenErr);
+    std::error_code refused;
+    EXPECT_FALSE(fs::exists(tooLong, refused));
+    EXPECT_TRUE(host().misuse().entries().empty());
+}
+
 // A save of a copy names its format; the person may still pick another one in the host's
 // dialog, and the write notifier then reports that one.
 TEST_F(DocumentFileTest, ASaveOfACopyNamesItsFormatAndThePersonMayPickAnother) {

@@ -71,6 +71,8 @@ public:
     void reuseFreedBlocks(bool reuse);
     // Blocks handed out by AllocateBlock and not yet freed.
     std::size_t liveBlocks() const;
+    // Dictionary references handed out by AIDocumentSuite.GetDictionary and not yet released.
+    std::size_t liveDictionaryReferences() const;
     // Test seam for failing host operations: the n-th call from now (1 = the next) of the
     // operation named as in the misuse log (e.g. "AILayerSuite.CountLayers", "ADM Dialog
     // Suite CreateItem") answers `code` without doing anything; an operation that answers no

@@ -124,10 +124,11 @@ ASErr saveACopyAs(Host& host, const std::map<uint32_t, ParamValue>& block) {
             path += "." + *extension;
         }
     }
+    // A name the file system refuses (too long, a file where a folder must be) is the
+    // person's lot, not a misuse by the plug-in: the save fails as a real one would.
     try {
         host.documents().write(*current, path, format);
-    } catch (const std::exception& error) {
-        host.misuse().record(op, error.what());
+    } catch (const std::exception&) {
         return kCantHappenErr;
     }
     return kNoErr;

@@ -143,6 +143,10 @@ std::size_t Host::liveBlocks() const {
     return mApp->blocks.size();
 }
 
+std::size_t Host::liveDictionaryReferences() const {
+    return mApp->dictionaryRefs.size();
+}
+
 // The failures armed in the live host; only one host lives at a time.
 int gArmedFailures = 0;
 

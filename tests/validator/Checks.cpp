@@ -603,6 +603,12 @@ std::optional<Failure> checkAtRest(const Played& played) {
     }
     const World& world = played.after;
     const PanelState& panel = world.panel;
+    // Between gestures no plug-in call is running, so none may still hold a dictionary.
+    if (world.dictionaryReferences != 0) {
+        return broken("dictionaries given back",
+                      std::to_string(world.dictionaryReferences) +
+                          " dictionary reference(s) handed out and never released");
+    }
     if (!panel.exists) {
         return broken("panel", "the panel is gone");
     }

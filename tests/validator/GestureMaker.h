@@ -17,7 +17,9 @@ namespace validator {
 // A small generator of our own, so that a seed means the same gestures on every machine.
 class Random {
 public:
-    explicit Random(uint64_t seed) : mState(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
+    // Neighbouring seeds start far apart: without the mixing, seed n + 1 would play seed n's
+    // draws shifted by one.
+    explicit Random(uint64_t seed) : mState(seed) { mState = next(); }
     uint64_t next();
     int below(int bound); // 0 .. bound-1; 0 for a bound below 1
     bool chance(int percent);

@@ -146,6 +146,7 @@ World observe(host::Host& host) {
     world.panel = observePanel(host);
     world.alerts = host.alerts().all().size();
     world.printJobs = host.documents().printJobs().size();
+    world.dictionaryReferences = host.liveDictionaryReferences();
     return world;
 }
 

@@ -80,8 +80,9 @@ struct World {
     std::vector<DocumentState> documents; // in opening order
     int current = -1;                     // index into documents, -1 when none is open
     PanelState panel;
-    std::size_t alerts = 0;    // alerts shown so far
-    std::size_t printJobs = 0; // print jobs the host carried out so far
+    std::size_t alerts = 0;               // alerts shown so far
+    std::size_t printJobs = 0;            // print jobs the host carried out so far
+    std::size_t dictionaryReferences = 0; // handed out to the plug-in and not given back
 
     const DocumentState* currentDocument() const;
     const DocumentState* document(const std::string& name) const;

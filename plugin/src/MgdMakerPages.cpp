@@ -4,6 +4,7 @@
 
 #include "MgdFileOperations.h"
 #include "MgdPlugin.h"
+#include "MgdRefusal.h"
 
 #include "kit/Suites.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr ASErr kMgdOwnRefusal = -1;
 constexpr const char* kResourcesFile = "Contents/Resources/resources.json";
 
 struct MakerPages {
@@ -72,7 +72,7 @@ ASErr MgdOpenMakerPage(MgdMakerPage page) {
                                     (webSite ? "webSiteURL" : "helpURL") +
                                     " is missing from the plug-in's resources";
         sADMBasic->ErrorAlert(message.c_str());
-        return kMgdOwnRefusal;
+        return kMgdRefused;
     }
     CFStringRef url =
         CFStringCreateWithCString(kCFAllocatorDefault, address.c_str(), kCFStringEncodingUTF8);

@@ -1,14 +1,13 @@
 #include "MgdAboutDialog.h"
 
 #include "MgdMakerPages.h"
+#include "MgdResourceIds.h"
 
 #include "kit/Suites.h"
 #include "kit/UnicodeString.h"
 #include "sdk/ErrorCodes.h"
 
 namespace {
-constexpr int32_t kVersionTextItem = 2;
-constexpr int32_t kWebSiteLinkItem = 3;
 constexpr const char* kVersionText = "Marigold Plugin Ver. 1.04";
 } // namespace
 
@@ -18,8 +17,9 @@ ASErr MgdAboutDialog::Init() {
         return error;
     }
     const ai::UnicodeString version(kVersionText);
-    sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kVersionTextItem), version.as_ASUnicode());
-    sADMItem->SetNotifyProc(sADMDialog->GetItem(fDialogRef, kWebSiteLinkItem),
+    sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kMgdAboutVersionItem),
+                       version.as_ASUnicode());
+    sADMItem->SetNotifyProc(sADMDialog->GetItem(fDialogRef, kMgdAboutWebSiteItem),
                             &MgdAboutDialog::TxtUrlNotifyProc);
     return kNoErr;
 }

@@ -2,12 +2,9 @@
 
 #include "MgdPanel.h"
 #include "MgdPlugin.h"
+#include "MgdResourceIds.h"
 
 #include "sdk/ErrorCodes.h"
-
-namespace {
-constexpr int32_t kChosen = 1;
-} // namespace
 
 void MgdPopupHolder::SetDialogPreferences(MgdPanel* panel) {
     if (panel != nullptr) {
@@ -27,7 +24,7 @@ int32_t MgdPopupHolder::DoModalPrefs() {
     const MgdPopupKind& kind = dialog.Kind();
     const int32_t closedBy =
         dialog.PopupModal(plugin->GetPluginRef(), kind.name, kind.resourceID, 0);
-    return closedBy == kChosen ? dialog.mResult : 0;
+    return closedBy == kMgdPopupPictureItem ? dialog.mResult : 0;
 }
 
 ASErr MgdPopupHolder::MouseMovedDownDialog() {

@@ -6,7 +6,6 @@
 
 namespace {
 constexpr const char* kDialogName = "Print settings";
-constexpr int32_t kConfirmed = 1;
 } // namespace
 
 void MgdPrintLayout::SetDialogPreferences(MgdPanel* panel) {
@@ -24,7 +23,7 @@ int32_t MgdPrintLayout::DoModalPrefs() {
     mDialog.mCopies = mPanel->mPrintCopies;
     const int32_t closedBy =
         mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdPrintLayoutDialogID, 0, 0);
-    if (closedBy == kConfirmed) {
+    if (closedBy == kMgdConfirmItem) {
         mPanel->mPrintPresetName = mDialog.mPresetName;
         mPanel->mPrintCopies = mDialog.mCopies;
     }

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32_t kLayerListStyle = 3;
-constexpr int32_t kLayerEntryHeight = 20;
 constexpr ADMRect kLayerEntryTextRect{0, 2, 20, 206};
 constexpr const char* kNameTooLongText = "The set name is too long and will not be used";
 
@@ -40,7 +39,7 @@ ASErr MgdListDocumentLayers(ADMDialogRef dialog, const MgdLayerChoice& chosen) {
     const ADMItemRef listItem = sADMDialog->GetItem(dialog, kMgdSetLayerListItem);
     sADMItem->SetItemStyle(listItem, kLayerListStyle);
     const ADMListRef list = sADMItem->GetList(listItem);
-    sADMList->SetEntryHeight(list, kLayerEntryHeight);
+    sADMList->SetEntryHeight(list, kMgdEntryHeight);
     sADMList->SetEntryTextRect(list, &kLayerEntryTextRect);
 
     int32_t count = 0;

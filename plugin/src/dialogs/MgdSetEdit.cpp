@@ -8,7 +8,6 @@
 
 namespace {
 constexpr const char* kDialogName = "Edit set";
-constexpr int32_t kConfirmed = 1;
 } // namespace
 
 void MgdSetEdit::SetDialogPreferences(MgdPanel* panel) {
@@ -26,7 +25,7 @@ int32_t MgdSetEdit::DoModalPrefs() {
     mDialog.mChosenLayers = mPanel->mSetLayers; // lent: it stays the panel's
     const int32_t closedBy =
         mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetEditDialogID, 0, 0);
-    if (closedBy != kConfirmed) {
+    if (closedBy != kMgdConfirmItem) {
         mDialog.mChosenLayers = nullptr;
         return closedBy;
     }

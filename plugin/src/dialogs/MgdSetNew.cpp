@@ -8,7 +8,6 @@
 
 namespace {
 constexpr const char* kDialogName = "Create a new set";
-constexpr int32_t kConfirmed = 1;
 } // namespace
 
 void MgdSetNew::SetDialogPreferences(MgdPanel* panel) {
@@ -25,7 +24,7 @@ int32_t MgdSetNew::DoModalPrefs() {
     mDialog.mName = mPanel->mSetName;
     const int32_t closedBy =
         mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetNewDialogID, 0, 0);
-    if (closedBy != kConfirmed) {
+    if (closedBy != kMgdConfirmItem) {
         return closedBy;
     }
     // The array is the panel's from here on; the dialog forgets it, so that a later run can

@@ -6,7 +6,6 @@
 
 namespace {
 constexpr const char* kDialogName = "Rename set";
-constexpr int32_t kConfirmed = 1;
 } // namespace
 
 void MgdSetRename::SetDialogPreferences(MgdPanel* panel) {
@@ -23,7 +22,7 @@ int32_t MgdSetRename::DoModalPrefs() {
     mDialog.mName = mPanel->mSetName;
     const int32_t closedBy =
         mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetRenameDialogID, 0, 0);
-    if (closedBy == kConfirmed) {
+    if (closedBy == kMgdConfirmItem) {
         mPanel->mSetName = mDialog.mName;
     }
     return closedBy;

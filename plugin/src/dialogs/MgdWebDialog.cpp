@@ -1,12 +1,12 @@
 #include "MgdWebDialog.h"
 
+#include "MgdResourceIds.h"
+
 #include "kit/Suites.h"
 #include "kit/UnicodeString.h"
 #include "sdk/ErrorCodes.h"
 
 namespace {
-constexpr int32_t kConfirmItem = 1;
-constexpr int32_t kQuestionItem = 3;
 constexpr const char* kQuestion = "Visit the Marigold website?";
 } // namespace
 
@@ -16,7 +16,9 @@ ASErr MgdWebDialog::Init() {
         return error;
     }
     const ai::UnicodeString question(kQuestion, kAIPlatformCharacterEncoding);
-    sADMItem->SetTipStringW(sADMDialog->GetItem(fDialogRef, kConfirmItem), question.as_ASUnicode());
-    sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kQuestionItem), question.as_ASUnicode());
+    sADMItem->SetTipStringW(sADMDialog->GetItem(fDialogRef, kMgdConfirmItem),
+                            question.as_ASUnicode());
+    sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kMgdWebQuestionItem),
+                       question.as_ASUnicode());
     return kNoErr;
 }

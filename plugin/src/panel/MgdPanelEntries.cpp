@@ -81,7 +81,7 @@ MgdEntryPlace MgdPlaceOf(ADMListEntryRef entry, const ADMRect& listBounds) {
     const int32_t visibleHeight = int32_t{listBounds.bottom} - listBounds.top;
     MgdEntryPlace place;
     place.top = int32_t{listBounds.top} + row.top;
-    place.bottom = place.top + kMgdItemHeight;
+    place.bottom = place.top + kMgdEntryHeight;
     place.inView = row.top >= 0 && row.bottom > row.top && row.bottom <= visibleHeight;
     return place;
 }

@@ -5,6 +5,8 @@
 
 #include "MgdPanel.h"
 #include "MgdPanelListRecords.h"
+#include "MgdRefusal.h"
+#include "MgdResourceIds.h"
 #include "MgdTextCut.h"
 
 #include "kit/ADMWrappers.h"
@@ -15,9 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr ASErr kMgdRefused = -1; // the plug-in's own refusal
 inline constexpr int32_t kMgdItemLimit = 5000;
-inline constexpr int16_t kMgdItemHeight = 20;
 
 // A panel coordinate worked out in 32 bits, kept to what the host's 16-bit rectangles hold.
 inline int16_t MgdClamp16(int32_t value) {

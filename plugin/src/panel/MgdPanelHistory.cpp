@@ -106,12 +106,13 @@ ASErr FillSlot(MgdPanelHistorySlot& slot, IADMItem listItem) {
         if (data == nullptr || data->item == nullptr) {
             return kMgdRefused;
         }
-        auto* name = static_cast<ASUnicode*>(ai::HostAlloc(sizeof(ASUnicode) * kMgdSetNameUnits));
+        auto* name =
+            static_cast<ASUnicode*>(ai::HostAlloc(sizeof(ASUnicode) * (kMgdNameUnits + 1)));
         if (name == nullptr) {
             return kOutOfMemoryErr;
         }
-        sADMListEntry->GetTextW(set, name, kMgdSetNameUnits - 1);
-        name[kMgdSetNameUnits - 1] = 0;
+        sADMListEntry->GetTextW(set, name, kMgdNameUnits);
+        name[kMgdNameUnits] = 0;
         int32_t picture = 0;
         sADMItem->GetPictureID(data->item, &picture, nullptr);
         MgdPanelHistoryEntry& entry = slot.entries[slot.entryCount];

@@ -7,6 +7,7 @@
 #include "MgdPanelEntries.h"
 #include "MgdPlugin.h"
 #include "MgdProcedureGuard.h"
+#include "MgdResourceIds.h"
 
 #include "kit/FilePath.h"
 #include "kit/Suites.h"
@@ -26,7 +27,6 @@ constexpr const char* kPrintAction = "ai11_print_plugin";
 constexpr const char* kCloseAction = "adobe_closeDocument";
 constexpr int32_t kDialogMode = 3;
 constexpr ASErr kSaveNotDone = 129;
-constexpr int32_t kConfirmed = 1;
 constexpr const char* kPrintErrorText = "There was a printing error.";
 constexpr const char* kParameterErrorText = "There was a printing error. (parameter error)";
 
@@ -245,7 +245,7 @@ ASErr MgdPanel::DoPrint(IADMItem item, long command) {
     panel->mPrintPresetName = read.presetName;
     panel->mPrintCopies = read.copies;
     MgdPlugin* plugin = MgdThePlugin();
-    if (plugin == nullptr || plugin->DoModalPrefs_PrintLayout() != kConfirmed) {
+    if (plugin == nullptr || plugin->DoModalPrefs_PrintLayout() != kMgdConfirmItem) {
         return kNoErr;
     }
     error = WritePreferences(*panel, read);

@@ -3,6 +3,7 @@
 #include "MgdMakerPages.h"
 
 #include "MgdFileOperations.h"
+#include "MgdMessages.h"
 #include "MgdPlugin.h"
 #include "MgdRefusal.h"
 
@@ -68,9 +69,8 @@ ASErr MgdOpenMakerPage(MgdMakerPage page) {
     const bool webSite = page == MgdMakerPage::WebSite;
     const std::string& address = webSite ? pages->webSite : pages->helpPage;
     if (address.empty()) {
-        const std::string message = std::string("Error: the setting ") +
-                                    (webSite ? "webSiteURL" : "helpURL") +
-                                    " is missing from the plug-in's resources";
+        const std::string message = std::string(kMgdMissingSettingText) +
+                                    (webSite ? "webSiteURL" : "helpURL") + kMgdMissingSettingEnd;
         sADMBasic->ErrorAlert(message.c_str());
         return kMgdRefused;
     }

@@ -1,22 +1,19 @@
 #include "MgdAboutDialog.h"
 
 #include "MgdMakerPages.h"
+#include "MgdMessages.h"
 #include "MgdResourceIds.h"
 
 #include "kit/Suites.h"
 #include "kit/UnicodeString.h"
 #include "sdk/ErrorCodes.h"
 
-namespace {
-constexpr const char* kVersionText = "Marigold Plugin Ver. 1.04";
-} // namespace
-
 ASErr MgdAboutDialog::Init() {
     const ASErr error = BaseADMDialog::Init();
     if (error != kNoErr) {
         return error;
     }
-    const ai::UnicodeString version(kVersionText);
+    const ai::UnicodeString version(kMgdVersionText);
     sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kMgdAboutVersionItem),
                        version.as_ASUnicode());
     sADMItem->SetNotifyProc(sADMDialog->GetItem(fDialogRef, kMgdAboutWebSiteItem),

@@ -1,12 +1,9 @@
 #include "MgdPrintLayout.h"
 
+#include "MgdMessages.h"
 #include "MgdPanel.h"
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
-
-namespace {
-constexpr const char* kDialogName = "Print settings";
-} // namespace
 
 void MgdPrintLayout::SetDialogPreferences(MgdPanel* panel) {
     if (panel != nullptr) {
@@ -21,8 +18,8 @@ int32_t MgdPrintLayout::DoModalPrefs() {
     }
     mDialog.mPresetName = mPanel->mPrintPresetName;
     mDialog.mCopies = mPanel->mPrintCopies;
-    const int32_t closedBy =
-        mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdPrintLayoutDialogID, 0, 0);
+    const int32_t closedBy = mDialog.Modal(plugin->GetPluginRef(), kMgdPrintLayoutDialogName,
+                                           kMgdPrintLayoutDialogID, 0, 0);
     if (closedBy == kMgdConfirmItem) {
         mPanel->mPrintPresetName = mDialog.mPresetName;
         mPanel->mPrintCopies = mDialog.mCopies;

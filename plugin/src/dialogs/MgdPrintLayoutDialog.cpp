@@ -1,5 +1,6 @@
 #include "MgdPrintLayoutDialog.h"
 
+#include "MgdMessages.h"
 #include "MgdPrintPresetReader.h"
 #include "MgdResourceIds.h"
 #include "MgdSetDialogParts.h"
@@ -11,11 +12,8 @@
 
 namespace {
 
-constexpr const char* kToolTip = "Print with current settings";
 constexpr const char* kPresetsFileName = "Print Presets";
 constexpr const char* kBuiltInPresets[] = {"[Default]", "[Default Web/Video/Mobile]"};
-constexpr const char* kNameTooLongText =
-    "The print preset name given is too long and will not be used";
 constexpr int32_t kMinCopies = 1;
 constexpr int32_t kMaxCopies = 999;
 
@@ -46,7 +44,8 @@ ASErr MgdPrintLayoutDialog::Init() {
     if (error != kNoErr) {
         return error;
     }
-    MgdSetUpConfirmButton(fDialogRef, this, kToolTip, &MgdPrintLayoutDialog::ApplyButtonNotifyProc);
+    MgdSetUpConfirmButton(fDialogRef, this, kMgdPrintLayoutToolTip,
+                          &MgdPrintLayoutDialog::ApplyButtonNotifyProc);
     const ADMItemRef chooser = sADMDialog->GetItem(fDialogRef, kMgdPrintPresetItem);
     sADMItem->SetItemStyle(chooser, 0);
     const ADMListRef list = sADMItem->GetList(chooser);
@@ -112,7 +111,7 @@ void MgdPrintLayoutDialog::ApplyButtonNotifyProc(ADMItemRef item, ADMNotifierRef
         const ADMDialogRef dialog = sADMItem->GetDialog(item);
         const ADMItemRef chooser = sADMDialog->GetItem(dialog, kMgdPrintPresetItem);
         if (sADMItem->GetTextLengthW(chooser) > kMgdNameUnits) {
-            self->mMessage = ai::UnicodeString(kNameTooLongText);
+            self->mMessage = ai::UnicodeString(kMgdPresetNameTooLongText);
             sADMBasic->MessageAlertW(self->mMessage.as_ASUnicode());
         } else {
             ASUnicode text[kMgdNameUnits + 1] = {};

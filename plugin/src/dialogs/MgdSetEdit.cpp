@@ -1,14 +1,11 @@
 #include "MgdSetEdit.h"
 
+#include "MgdMessages.h"
 #include "MgdPanel.h"
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
 
 #include "kit/HostMemory.h"
-
-namespace {
-constexpr const char* kDialogName = "Edit set";
-} // namespace
 
 void MgdSetEdit::SetDialogPreferences(MgdPanel* panel) {
     if (panel != nullptr) {
@@ -24,7 +21,7 @@ int32_t MgdSetEdit::DoModalPrefs() {
     mDialog.mName = mPanel->mSetName;
     mDialog.mChosenLayers = mPanel->mSetLayers; // lent: it stays the panel's
     const int32_t closedBy =
-        mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetEditDialogID, 0, 0);
+        mDialog.Modal(plugin->GetPluginRef(), kMgdSetEditDialogName, kMgdSetEditDialogID, 0, 0);
     if (closedBy != kMgdConfirmItem) {
         mDialog.mChosenLayers = nullptr;
         return closedBy;

@@ -1,20 +1,18 @@
 #include "MgdSetEditDialog.h"
 
+#include "MgdMessages.h"
 #include "MgdSetDialogParts.h"
 
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
-
-namespace {
-constexpr const char* kDialogName = "Edit set";
-} // namespace
 
 ASErr MgdSetEditDialog::Init() {
     const ASErr error = BaseADMDialog::Init();
     if (error != kNoErr) {
         return error;
     }
-    MgdSetUpConfirmButton(fDialogRef, this, kDialogName, &MgdSetEditDialog::ChangeButtonNotifyProc);
+    MgdSetUpConfirmButton(fDialogRef, this, kMgdSetEditDialogName,
+                          &MgdSetEditDialog::ChangeButtonNotifyProc);
     sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kMgdSetNameItem), mName.as_ASUnicode());
     // The set's own layers are chosen; a lent layer the document no longer has matches none.
     const AILayerHandle* lent = mChosenLayers;

@@ -1,14 +1,11 @@
 #include "MgdSetNew.h"
 
+#include "MgdMessages.h"
 #include "MgdPanel.h"
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
 
 #include "kit/HostMemory.h"
-
-namespace {
-constexpr const char* kDialogName = "Create a new set";
-} // namespace
 
 void MgdSetNew::SetDialogPreferences(MgdPanel* panel) {
     if (panel != nullptr) {
@@ -23,7 +20,7 @@ int32_t MgdSetNew::DoModalPrefs() {
     }
     mDialog.mName = mPanel->mSetName;
     const int32_t closedBy =
-        mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetNewDialogID, 0, 0);
+        mDialog.Modal(plugin->GetPluginRef(), kMgdSetNewDialogName, kMgdSetNewDialogID, 0, 0);
     if (closedBy != kMgdConfirmItem) {
         return closedBy;
     }

@@ -1,20 +1,18 @@
 #include "MgdSetNewDialog.h"
 
+#include "MgdMessages.h"
 #include "MgdSetDialogParts.h"
 
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
-
-namespace {
-constexpr const char* kDialogName = "Create a new set";
-} // namespace
 
 ASErr MgdSetNewDialog::Init() {
     const ASErr error = BaseADMDialog::Init();
     if (error != kNoErr) {
         return error;
     }
-    MgdSetUpConfirmButton(fDialogRef, this, kDialogName, &MgdSetNewDialog::CreateButtonNotifyProc);
+    MgdSetUpConfirmButton(fDialogRef, this, kMgdSetNewDialogName,
+                          &MgdSetNewDialog::CreateButtonNotifyProc);
     sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kMgdSetNameItem), mName.as_ASUnicode());
     // A new set proposes what the document shows now.
     return MgdListDocumentLayers(fDialogRef, [](AILayerHandle layer, bool* chosen) {

@@ -1,12 +1,9 @@
 #include "MgdSetRename.h"
 
+#include "MgdMessages.h"
 #include "MgdPanel.h"
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
-
-namespace {
-constexpr const char* kDialogName = "Rename set";
-} // namespace
 
 void MgdSetRename::SetDialogPreferences(MgdPanel* panel) {
     if (panel != nullptr) {
@@ -21,7 +18,7 @@ int32_t MgdSetRename::DoModalPrefs() {
     }
     mDialog.mName = mPanel->mSetName;
     const int32_t closedBy =
-        mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetRenameDialogID, 0, 0);
+        mDialog.Modal(plugin->GetPluginRef(), kMgdSetRenameDialogName, kMgdSetRenameDialogID, 0, 0);
     if (closedBy == kMgdConfirmItem) {
         mPanel->mSetName = mDialog.mName;
     }

@@ -1,5 +1,6 @@
 #include "MgdPanelEntries.h"
 
+#include "MgdMessages.h"
 #include "MgdResourceIds.h"
 
 #include "kit/Error.h"
@@ -8,10 +9,6 @@
 #include "sdk/ErrorCodes.h"
 
 #include <new>
-
-namespace {
-constexpr const char* kEyeToolTip = "Toggle Visibility";
-} // namespace
 
 ADMItemRef MgdListItemOf(IADMItem item) {
     return sADMDialog->GetItem(sADMItem->GetDialog(item.GetRef()), kMgdSetListItem);
@@ -127,7 +124,7 @@ ADMItemRef MgdCreateEyeItem(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRe
     const ADMItemRef eye =
         MgdCreateEntryItem(dialog, kMgdFirstEyeItem + panel.mEyeItemCount, entry, true);
     sADMItem->SetNotifyProc(eye, &MgdPanel::EyeconCheckNotifyProc);
-    sADMItem->SetTipString(eye, kEyeToolTip);
+    sADMItem->SetTipString(eye, kMgdEyeToolTip);
     return eye;
 }
 

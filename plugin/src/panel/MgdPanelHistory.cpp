@@ -6,6 +6,7 @@
 #include "MgdPanel.h"
 
 #include "MgdDocumentLayers.h"
+#include "MgdMessages.h"
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
@@ -19,8 +20,6 @@
 #include <new>
 
 namespace {
-
-constexpr const char* kNoRecordText = "Cannot save anymore actions to this files history";
 
 void EmptySlot(MgdPanelHistorySlot& slot) {
     for (int32_t n = 0; n < slot.entryCount && slot.entries != nullptr; ++n) {
@@ -79,7 +78,7 @@ MgdPanelDocRecord* TakeRecord(MgdPanel& panel, AIDocumentHandle document, ASErr*
         record.ring = ring;
         return &record;
     }
-    MgdShowUserMessage(panel, kNoRecordText);
+    MgdShowUserMessage(panel, kMgdNoHistoryRecordText);
     *error = kMgdRefused;
     return nullptr;
 }

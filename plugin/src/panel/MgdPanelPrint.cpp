@@ -4,6 +4,7 @@
 #include "MgdPanel.h"
 
 #include "MgdCommandMenuId.h"
+#include "MgdMessages.h"
 #include "MgdPanelEntries.h"
 #include "MgdPlugin.h"
 #include "MgdProcedureGuard.h"
@@ -27,8 +28,6 @@ constexpr const char* kPrintAction = "ai11_print_plugin";
 constexpr const char* kCloseAction = "adobe_closeDocument";
 constexpr int32_t kDialogMode = 3;
 constexpr ASErr kSaveNotDone = 129;
-constexpr const char* kPrintErrorText = "There was a printing error.";
-constexpr const char* kParameterErrorText = "There was a printing error. (parameter error)";
 
 const uint32_t kPresetKey = static_cast<uint32_t>(FourCC("styl"));
 const uint32_t kAllKey = static_cast<uint32_t>(FourCC("all."));
@@ -202,7 +201,7 @@ ASErr CloseAndReopen(MgdPanel& panel, const std::string& path, int16_t colorMode
     const ASErr closed = sAIActionManager->PlayActionEvent(kCloseAction, kDialogMode, block.Get());
     error = block.Dispose();
     if (closed != kNoErr) {
-        MgdShowUserMessage(panel, kPrintErrorText);
+        MgdShowUserMessage(panel, kMgdPrintErrorText);
         return closed;
     }
     if (error != kNoErr) {
@@ -298,11 +297,11 @@ ASErr MgdPanel::DoPrint(IADMItem item, long command) {
         return kNoErr;
     }
     if (jobs.lastPlay == kBadParameterErr) {
-        MgdShowUserMessage(*panel, kParameterErrorText);
+        MgdShowUserMessage(*panel, kMgdPrintParameterErrorText);
         return kBadParameterErr;
     }
     if (jobs.lastPlay != kNoErr || jobs.showing != kNoErr) {
-        MgdShowUserMessage(*panel, kPrintErrorText);
+        MgdShowUserMessage(*panel, kMgdPrintErrorText);
         return jobs.lastPlay != kNoErr ? jobs.lastPlay : jobs.showing;
     }
     return CloseAndReopen(*panel, path, colorModel);

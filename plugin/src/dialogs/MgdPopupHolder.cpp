@@ -6,15 +6,9 @@
 
 #include "sdk/ErrorCodes.h"
 
-void MgdPopupHolder::SetDialogPreferences(MgdPanel* panel) {
-    if (panel != nullptr) {
-        mPanel = panel;
-    }
-}
-
 int32_t MgdPopupHolder::DoModalPrefs() {
-    MgdPlugin* plugin = MgdThePlugin();
-    if (plugin == nullptr || mPanel == nullptr) {
+    MgdPlugin* plugin = RunningPlugin();
+    if (plugin == nullptr) {
         return 0;
     }
     MgdPopupDialog& dialog = Dialog();

@@ -5,17 +5,9 @@
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
 
-#include "kit/HostMemory.h"
-
-void MgdSetEdit::SetDialogPreferences(MgdPanel* panel) {
-    if (panel != nullptr) {
-        mPanel = panel;
-    }
-}
-
 int32_t MgdSetEdit::DoModalPrefs() {
-    MgdPlugin* plugin = MgdThePlugin();
-    if (plugin == nullptr || mPanel == nullptr) {
+    MgdPlugin* plugin = RunningPlugin();
+    if (plugin == nullptr) {
         return 0;
     }
     mDialog.mName = mPanel->mSetName;
@@ -26,13 +18,6 @@ int32_t MgdSetEdit::DoModalPrefs() {
         mDialog.mChosenLayers = nullptr;
         return closedBy;
     }
-    // A confirmation that made no array of its own still holds the lent one, which must
-    // neither be freed nor handed back as new.
-    if (mDialog.mChosenLayers != mPanel->mSetLayers) {
-        ai::HostFree(mPanel->mSetLayers);
-    }
-    mPanel->mSetLayers = mDialog.mChosenLayers;
-    mDialog.mChosenLayers = nullptr;
-    mPanel->mSetName = mDialog.mName;
+    mDialog.HandChoicesTo(*mPanel);
     return closedBy;
 }

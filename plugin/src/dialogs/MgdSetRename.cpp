@@ -5,15 +5,9 @@
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
 
-void MgdSetRename::SetDialogPreferences(MgdPanel* panel) {
-    if (panel != nullptr) {
-        mPanel = panel;
-    }
-}
-
 int32_t MgdSetRename::DoModalPrefs() {
-    MgdPlugin* plugin = MgdThePlugin();
-    if (plugin == nullptr || mPanel == nullptr) {
+    MgdPlugin* plugin = RunningPlugin();
+    if (plugin == nullptr) {
         return 0;
     }
     mDialog.mName = mPanel->mSetName;

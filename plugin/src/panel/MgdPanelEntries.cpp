@@ -170,15 +170,14 @@ ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyLis
     return kNoErr;
 }
 
-ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
-                             int32_t id, AILayerHandle layer, const ai::UnicodeString& title,
-                             uint8_t visible) {
+ASErr MgdAppendLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
+                          AILayerHandle layer, const ai::UnicodeString& title, uint8_t visible,
+                          ADMListEntryRef* made) {
     MgdPanelEntryData* data = MgdNewEntryData(nullptr, layer, visible);
     if (data == nullptr) {
         return kOutOfMemoryErr;
     }
     const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(layers, -1);
-    sADMListEntry->SetID(entry, id);
     sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
     try {
         data->item = MgdCreateLayerIcon(panel, dialog, entry);
@@ -189,7 +188,21 @@ ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyL
     }
     sADMListEntry->SetUserData(entry, data);
     ++panel.mLayerItemCount;
+    if (made != nullptr) {
+        *made = entry;
+    }
     return kNoErr;
+}
+
+ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
+                             int32_t id, AILayerHandle layer, const ai::UnicodeString& title,
+                             uint8_t visible) {
+    ADMListEntryRef entry = nullptr;
+    const ASErr error = MgdAppendLayerEntry(panel, dialog, layers, layer, title, visible, &entry);
+    if (error == kNoErr) {
+        sADMListEntry->SetID(entry, id);
+    }
+    return error;
 }
 
 void MgdReleaseLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef layer) {

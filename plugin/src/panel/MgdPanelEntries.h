@@ -85,6 +85,10 @@ ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyLis
                            ADMListEntryRef* made);
 // A layer entry at the end of a set's child list with its icon and record {icon, layer,
 // visible}; failures as for a set.
+ASErr MgdAppendLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
+                          AILayerHandle layer, const ai::UnicodeString& title, uint8_t visible,
+                          ADMListEntryRef* made = nullptr);
+// The same for a layer entry read back from storage or a snapshot, which keeps its `id`.
 ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
                              int32_t id, AILayerHandle layer, const ai::UnicodeString& title,
                              uint8_t visible);

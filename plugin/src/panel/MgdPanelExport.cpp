@@ -4,6 +4,7 @@
 // closed. The Export button, the write notifier and the purge of layers no kept set holds.
 #include "MgdPanel.h"
 
+#include "MgdActionBlock.h"
 #include "MgdCommandMenuId.h"
 #include "MgdFileOperations.h"
 #include "MgdMessages.h"
@@ -85,30 +86,6 @@ public:
 
 private:
     MgdPanel& mPanel;
-};
-
-// An action parameter block, disposed of on every way out unless its disposal was asked for.
-class ActionBlock {
-public:
-    ActionBlock() = default;
-    ~ActionBlock() {
-        if (mBlock != nullptr) {
-            sAIActionManager->AIDeleteActionParamValue(mBlock);
-        }
-    }
-    ActionBlock(const ActionBlock&) = delete;
-    ActionBlock& operator=(const ActionBlock&) = delete;
-
-    ASErr Make() { return sAIActionManager->AINewActionParamValue(&mBlock); }
-    AIActionParamValueRef Get() const { return mBlock; }
-    ASErr Dispose() {
-        const ASErr error = sAIActionManager->AIDeleteActionParamValue(mBlock);
-        mBlock = nullptr;
-        return error;
-    }
-
-private:
-    AIActionParamValueRef mBlock = nullptr;
 };
 
 // The command is written into the document being saved, which during a save of a copy is the
@@ -344,7 +321,7 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
     const ai::UnicodeString copyPath =
         Joined({folder.GetFullPath(), Text("/"), document.GetFileNameNoExt(), Text(" copy"),
                 Text("."), extension});
-    ActionBlock block;
+    MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
         error = sAIActionManager->AIActionSetStringUS(block.Get(), FourCC("name"),

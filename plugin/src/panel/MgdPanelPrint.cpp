@@ -3,6 +3,7 @@
 // it is closed unsaved and opened again from that file, so that its layers are as saved.
 #include "MgdPanel.h"
 
+#include "MgdActionBlock.h"
 #include "MgdCommandMenuId.h"
 #include "MgdMessages.h"
 #include "MgdPanelEntries.h"
@@ -31,35 +32,6 @@ constexpr ASErr kSaveNotDone = 129;
 
 const uint32_t kPresetKey = static_cast<uint32_t>(FourCC("styl"));
 const uint32_t kAllKey = static_cast<uint32_t>(FourCC("all."));
-
-// Gives the action block back on every way out; Dispose answers what the host answers.
-class ActionBlock {
-public:
-    ActionBlock() = default;
-    ~ActionBlock() {
-        if (mBlock != nullptr) {
-            sAIActionManager->AIDeleteActionParamValue(mBlock);
-        }
-    }
-    ActionBlock(const ActionBlock&) = delete;
-    ActionBlock& operator=(const ActionBlock&) = delete;
-
-    ASErr Make() {
-        AIActionParamValueRef made = nullptr;
-        const ASErr error = sAIActionManager->AINewActionParamValue(&made);
-        mBlock = error == kNoErr ? made : nullptr;
-        return error;
-    }
-    AIActionParamValueRef Get() const { return mBlock; }
-    ASErr Dispose() {
-        const AIActionParamValueRef block = mBlock;
-        mBlock = nullptr;
-        return sAIActionManager->AIDeleteActionParamValue(block);
-    }
-
-private:
-    AIActionParamValueRef mBlock = nullptr;
-};
 
 // The preferences as the print starts from them, corrected: an empty name is the default
 // preset and fewer than one copy is one.
@@ -190,7 +162,7 @@ ASErr CloseAndReopen(MgdPanel& panel, const std::string& path, int16_t colorMode
     if (error != kNoErr) {
         return error;
     }
-    ActionBlock block;
+    MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
         error = sAIActionManager->AIActionSetInteger(block.Get(), kAllKey, 0);
@@ -279,7 +251,7 @@ ASErr MgdPanel::DoPrint(IADMItem item, long command) {
         colorModel = -1;
     }
 
-    ActionBlock block;
+    MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
         error = sAIActionManager->AIActionSetStringUS(block.Get(), kPresetKey,

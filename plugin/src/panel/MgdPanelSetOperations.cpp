@@ -79,21 +79,11 @@ ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef sou
             MgdShowUserMessage(panel, kMgdLayerLimitText);
             return kMgdRefused;
         }
-        MgdPanelEntryData* data = MgdNewEntryData(nullptr, original->layer, original->visible);
-        if (data == nullptr) {
-            return kOutOfMemoryErr;
+        const ASErr error = MgdAppendLayerEntry(panel, dialog, to, original->layer,
+                                                MgdEntryText(layer), original->visible);
+        if (error != kNoErr) {
+            return error;
         }
-        const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(to, -1);
-        sADMListEntry->SetTextW(entry, MgdEntryText(layer).as_ASUnicode());
-        try {
-            data->item = MgdCreateLayerIcon(panel, dialog, entry);
-        } catch (...) {
-            MgdFreeEntryData(data);
-            sADMHierarchyList->RemoveEntry(to, sADMListEntry->GetIndex(entry));
-            throw;
-        }
-        sADMListEntry->SetUserData(entry, data);
-        ++panel.mLayerItemCount;
     }
     return kNoErr;
 }
@@ -128,6 +118,19 @@ ASErr RenameSet(ADMHierarchyListRef list, ADMListEntryRef set, const ai::Unicode
     }
     sADMListEntry->SetTextW(set, unique.as_ASUnicode());
     return kNoErr;
+}
+
+// The one selected set of the panel's list takes the panel's mSetName; -1 without exactly one
+// selected set.
+ASErr RenameSelectedSet(IADMItem item, ADMListEntryRef* renamed) {
+    const MgdPanel* panel = MgdPanel::GetThisPointer(item.GetRef());
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    const ADMListEntryRef set = OneSelectedSet(list);
+    if (set == nullptr) {
+        return kMgdRefused;
+    }
+    *renamed = set;
+    return RenameSet(list, set, panel->mSetName);
 }
 
 } // namespace
@@ -272,12 +275,8 @@ ASErr MgdPanel::ApplyDupSetInfo(IADMItem item) {
 
 ASErr MgdPanel::ApplyEditSetInfo(IADMItem item) {
     MgdPanel* panel = GetThisPointer(item.GetRef());
-    const ADMHierarchyListRef list = MgdSetListOf(item);
-    const ADMListEntryRef set = OneSelectedSet(list);
-    if (set == nullptr) {
-        return kMgdRefused;
-    }
-    ASErr error = RenameSet(list, set, panel->mSetName);
+    ADMListEntryRef set = nullptr;
+    ASErr error = RenameSelectedSet(item, &set);
     if (error != kNoErr) {
         return error;
     }
@@ -309,13 +308,8 @@ ASErr MgdPanel::ApplyEditSetInfo(IADMItem item) {
 }
 
 ASErr MgdPanel::ApplyRenameSetInfo(IADMItem item) {
-    MgdPanel* panel = GetThisPointer(item.GetRef());
-    const ADMHierarchyListRef list = MgdSetListOf(item);
-    const ADMListEntryRef set = OneSelectedSet(list);
-    if (set == nullptr) {
-        return kMgdRefused;
-    }
-    const ASErr error = RenameSet(list, set, panel->mSetName);
+    ADMListEntryRef set = nullptr;
+    const ASErr error = RenameSelectedSet(item, &set);
     if (error != kNoErr) {
         return error;
     }

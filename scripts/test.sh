@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite in both presets, default then asan; then builds the fuzz
-# targets and runs each for a bounded time (MGD_FUZZ_SECONDS, 60 by default).
+# Checks the sources' formatting, then builds and runs the whole test suite in both presets,
+# default then asan; then builds the fuzz targets and runs each for a bounded time
+# (MGD_FUZZ_SECONDS, 60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+bash scripts/check-format.sh
 for preset in default asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"

@@ -2,6 +2,8 @@
 // with a ring of six snapshots. Plain data; the panel's history operations own the memory.
 #pragma once
 
+#include "MgdNameUnits.h"
+
 #include "sdk/Types.h"
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 inline constexpr int kMgdHistoryRecordCount = 100;
 inline constexpr int kMgdHistoryRingSize = 6;
 inline constexpr int32_t kMgdHistoryMaxSteps = 5;
-inline constexpr int kMgdSetNameUnits = 256; // 255 UTF-16 units and a terminating 0
 
 enum MgdPanelEntryKind : int32_t { kMgdSetEntryKind = 0, kMgdLayerEntryKind = 1 };
 
@@ -21,7 +22,7 @@ struct MgdPanelHistoryEntry {
     uint8_t selected = 0;          // set entries
     uint8_t expanded = 0;          // set entries
     uint8_t eyeOn = 0;             // set entries
-    ASUnicode* name = nullptr;     // set entries: kMgdSetNameUnits units, owned by the entry
+    ASUnicode* name = nullptr;     // set entries: kMgdNameUnits + 1 units, owned by the entry
     AILayerHandle layer = nullptr; // layer entries
     uint8_t layerVisible = 0;      // layer entries
     int32_t indexInSet = 0;        // layer entries

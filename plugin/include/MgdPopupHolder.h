@@ -1,25 +1,16 @@
-// What the holders of the two popups share: made by the plug-in object when the application
-// has started, told the panel once by the panel's Init, and deleted at shut-down. The panel's
-// button tracker runs the popup from the press and hands it the moves and the release that the
-// host delivers meanwhile.
+// What the holders of the two popups share. The panel's button tracker runs the popup from the
+// press and hands it the moves and the release that the host delivers meanwhile.
 #pragma once
 
+#include "MgdDialogHolder.h"
 #include "MgdPopupDialog.h"
 
-#include "kit/HostMemory.h"
 #include "sdk/Types.h"
 
 #include <cstdint>
 
-class MgdPanel;
-
-class MgdPopupHolder : public ai::HostAllocated {
+class MgdPopupHolder : public MgdDialogHolder {
 public:
-    MgdPopupHolder(const MgdPopupHolder&) = delete;
-    MgdPopupHolder& operator=(const MgdPopupHolder&) = delete;
-
-    // Keeps the panel; a null panel leaves the one kept before.
-    void SetDialogPreferences(MgdPanel* panel);
     // Runs the popup at the panel's mPopupOrigin, in the mode of its mPopupRestricted, for its
     // host version; answers the row chosen, 0 none. Without a panel nothing runs.
     int32_t DoModalPrefs();
@@ -33,7 +24,4 @@ protected:
     MgdPopupHolder() = default;
     virtual ~MgdPopupHolder() = default;
     virtual MgdPopupDialog& Dialog() = 0;
-
-private:
-    MgdPanel* mPanel = nullptr;
 };

@@ -1,5 +1,5 @@
-// Numbers of the bundle's resources and of the panel's items, as the plug-in asks the host
-// for them. The resources themselves live in resources/resources.json.
+// Numbers of the bundle's resources and of the items of every dialog, as the plug-in asks the
+// host for them. The resources themselves live in resources/resources.json.
 #pragma once
 
 #include <cstdint>
@@ -38,12 +38,34 @@ inline constexpr int32_t kMgdDragIndicatorItem = 30001;
 inline constexpr int32_t kMgdFirstEyeItem = 20001;
 inline constexpr int32_t kMgdFirstLayerIconItem = 25001;
 
-// Items of the export and print popups: the picture of their rows.
+// Items of the export and print popups: the picture of their rows. A run that ends with a row
+// chosen ends with this item.
 inline constexpr int32_t kMgdPopupPictureItem = 1;
+
+// Item 1 of every modal dialog confirms it; a run it ends answers 1.
+inline constexpr int32_t kMgdConfirmItem = 1;
+
+// Items of the "Create a new set" and "Edit set" dialogs.
+inline constexpr int32_t kMgdSetLayerListItem = 4;
+inline constexpr int32_t kMgdSetNameItem = 6;
+
+// Items of the "Rename set" dialog.
+inline constexpr int32_t kMgdRenameNameItem = 4;
+
+// Items of the "Print settings" dialog.
+inline constexpr int32_t kMgdPrintPresetItem = 4;
+inline constexpr int32_t kMgdPrintCopiesItem = 7;
+
+// Items of the About dialog.
+inline constexpr int32_t kMgdAboutVersionItem = 2;
+inline constexpr int32_t kMgdAboutWebSiteItem = 3;
+
+// Items of the "Web Access Confirmation" dialog.
+inline constexpr int32_t kMgdWebQuestionItem = 3;
 
 // The panel's geometry that the list model relies on.
 inline constexpr int16_t kMgdListTop = 52;
-inline constexpr int32_t kMgdEntryHeight = 20;
+inline constexpr int16_t kMgdEntryHeight = 20; // of the panel's list and the set dialogs' lists
 inline constexpr int16_t kMgdEyeColumnWidth = 17;
 inline constexpr int32_t kMgdPanelMinWidth = 206;
 inline constexpr int32_t kMgdPanelMinHeight = 196;

@@ -1,24 +1,16 @@
-// Holder of the "Edit set" dialog: made by the plug-in object when the application has
-// started, told the panel once by the panel's Init, and deleted at shut-down.
+// Holder of the "Edit set" dialog.
 #pragma once
 
+#include "MgdDialogHolder.h"
 #include "MgdSetEditDialog.h"
-
-#include "kit/HostMemory.h"
 
 #include <cstdint>
 
-class MgdPanel;
-
-class MgdSetEdit : public ai::HostAllocated {
+class MgdSetEdit final : public MgdDialogHolder {
 public:
     MgdSetEdit() = default;
     ~MgdSetEdit() = default;
-    MgdSetEdit(const MgdSetEdit&) = delete;
-    MgdSetEdit& operator=(const MgdSetEdit&) = delete;
 
-    // Keeps the panel; a null panel leaves the one kept before.
-    void SetDialogPreferences(MgdPanel* panel);
     // Runs the dialog on the panel's mSetName and mSetLayers (lent) and answers the item that
     // closed it. Confirmed (1), the panel's mSetLayers is replaced by the dialog's new array, which
     // the panel then owns, and mSetName by the dialog's name; otherwise the panel is left alone.
@@ -26,6 +18,5 @@ public:
     int32_t DoModalPrefs();
 
 private:
-    MgdPanel* mPanel = nullptr;
     MgdSetEditDialog mDialog;
 };

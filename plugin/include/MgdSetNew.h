@@ -1,24 +1,16 @@
-// Holder of the "Create a new set" dialog: made by the plug-in object when the application has
-// started, told the panel once by the panel's Init, and deleted at shut-down.
+// Holder of the "Create a new set" dialog.
 #pragma once
 
+#include "MgdDialogHolder.h"
 #include "MgdSetNewDialog.h"
-
-#include "kit/HostMemory.h"
 
 #include <cstdint>
 
-class MgdPanel;
-
-class MgdSetNew : public ai::HostAllocated {
+class MgdSetNew final : public MgdDialogHolder {
 public:
     MgdSetNew() = default;
     ~MgdSetNew() = default;
-    MgdSetNew(const MgdSetNew&) = delete;
-    MgdSetNew& operator=(const MgdSetNew&) = delete;
 
-    // Keeps the panel; a null panel leaves the one kept before.
-    void SetDialogPreferences(MgdPanel* panel);
     // Runs the dialog on the panel's mSetName and answers the item that closed it.
     // Confirmed (1), the panel's mSetLayers is replaced by the dialog's new array, which the
     // panel then owns, and mSetName by the dialog's name; otherwise the panel is left alone.
@@ -26,6 +18,5 @@ public:
     int32_t DoModalPrefs();
 
 private:
-    MgdPanel* mPanel = nullptr;
     MgdSetNewDialog mDialog;
 };

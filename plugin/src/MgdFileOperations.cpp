@@ -1,6 +1,8 @@
 // Copy, move and folder creation on the File Manager. Names are single path components; the
 // File Manager refuses names that would reach outside the folder they are given with.
 #include "MgdFileOperations.h"
+#include "MgdMessages.h"
+#include "MgdRefusal.h"
 
 #include "kit/Suites.h"
 #include "macos/Files.h"
@@ -9,7 +11,6 @@
 #include <string>
 
 namespace {
-constexpr int32_t kMgdOwnRefusal = -1;
 constexpr CFIndex kNameBufferUnits = 256;
 } // namespace
 
@@ -29,9 +30,9 @@ int32_t MgdFileOperate(uint8_t copy, ai::FilePath* source, ai::FilePath* destina
     if (!newName->IsEmpty()) {
         name = newName->GetAsCFString();
         if (name == nullptr) {
-            const std::string text = "Error: Could not create destString for " + newName->GetUTF8();
+            const std::string text = std::string(kMgdNoDestinationText) + newName->GetUTF8();
             sADMBasic->ErrorAlert(text.c_str());
-            return kMgdOwnRefusal;
+            return kMgdRefused;
         }
     }
     FSRef target;
@@ -66,15 +67,15 @@ int32_t MgdMkDir(ai::FilePath* parent, ai::FilePath* name) {
         if (text != nullptr) {
             CFRelease(text);
         }
-        sADMBasic->ErrorAlert("Error: at CFStringGetLength()");
-        return kMgdOwnRefusal;
+        sADMBasic->ErrorAlert(kMgdNameLengthErrorText);
+        return kMgdRefused;
     }
     // The name is copied into a fixed buffer; a longer one is refused rather than cut.
     if (length > kNameBufferUnits) {
         CFRelease(text);
-        const std::string message = "Error: folder name too long: " + name->GetUTF8();
+        const std::string message = std::string(kMgdFolderNameTooLongText) + name->GetUTF8();
         sADMBasic->ErrorAlert(message.c_str());
-        return kMgdOwnRefusal;
+        return kMgdRefused;
     }
     UniChar units[kNameBufferUnits];
     CFStringGetCharacters(text, CFRangeMake(0, length), units);

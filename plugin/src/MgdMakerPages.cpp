@@ -3,7 +3,9 @@
 #include "MgdMakerPages.h"
 
 #include "MgdFileOperations.h"
+#include "MgdMessages.h"
 #include "MgdPlugin.h"
+#include "MgdRefusal.h"
 
 #include "kit/Suites.h"
 
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr ASErr kMgdOwnRefusal = -1;
 constexpr const char* kResourcesFile = "Contents/Resources/resources.json";
 
 struct MakerPages {
@@ -68,11 +69,10 @@ ASErr MgdOpenMakerPage(MgdMakerPage page) {
     const bool webSite = page == MgdMakerPage::WebSite;
     const std::string& address = webSite ? pages->webSite : pages->helpPage;
     if (address.empty()) {
-        const std::string message = std::string("Error: the setting ") +
-                                    (webSite ? "webSiteURL" : "helpURL") +
-                                    " is missing from the plug-in's resources";
+        const std::string message = std::string(kMgdMissingSettingText) +
+                                    (webSite ? "webSiteURL" : "helpURL") + kMgdMissingSettingEnd;
         sADMBasic->ErrorAlert(message.c_str());
-        return kMgdOwnRefusal;
+        return kMgdRefused;
     }
     CFStringRef url =
         CFStringCreateWithCString(kCFAllocatorDefault, address.c_str(), kCFStringEncodingUTF8);

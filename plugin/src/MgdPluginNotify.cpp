@@ -8,6 +8,7 @@
 #include "MgdPanel.h"
 #include "MgdPrintLayout.h"
 #include "MgdPrintPopup.h"
+#include "MgdRefusal.h"
 #include "MgdResourceIds.h"
 #include "MgdSetEdit.h"
 #include "MgdSetNew.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr const char* kPanelWindowName = "Marigold";
 constexpr int32_t kPanelWindowStyle = 5;
 constexpr int32_t kPanelWindowOptions = 0;
-constexpr ASErr kMgdOwnFailure = -1;
 } // namespace
 
 ASErr MgdPlugin::Notify(AINotifierMessage* message) {
@@ -54,17 +54,17 @@ ASErr MgdPlugin::ApplicationStarted(AINotifierMessage* message) {
         (mExportPopup = new MgdExportPopup) == nullptr ||
         (mPrintLayout = new MgdPrintLayout) == nullptr || (mAbout = new MgdAbout) == nullptr ||
         (mWeb = new MgdWeb) == nullptr) {
-        return kMgdOwnFailure;
+        return kMgdRefused;
     }
     mPanel = new MgdPanel;
     if (mPanel == nullptr) {
-        return kMgdOwnFailure;
+        return kMgdRefused;
     }
     mPanel->SetDeletedByHostCallback(&MgdPlugin::PanelDeletedByHost, this);
     const ADMDialogRef window = mPanel->Create(message->d.self, kPanelWindowName, kMgdPanelDialogID,
                                                kPanelWindowStyle, kPanelWindowOptions);
     if (window == nullptr) {
-        return kMgdOwnFailure;
+        return kMgdRefused;
     }
     return mPanel->InitResult();
 }

@@ -52,7 +52,7 @@ void PrintTo(const FlowRow& row, std::ostream* out) {
 
 class InstallOutcome : public InstallerTest, public ::testing::WithParamInterface<FlowRow> {};
 
-TEST_P(InstallOutcome, OpensItsWindowAndCopiesOnlyWhereItShould) {
+TEST_P(InstallOutcome, ShowsItsWindowAndCopiesWhereItShould) {
     const FlowRow& row = GetParam();
     if (row.source == Source::Folder) {
         InstallFolders::writeTree(folders.bundle(), kBundle);
@@ -220,7 +220,7 @@ class FailedCopy : public InstallerTest, public ::testing::WithParamInterface<Fa
 // bundle folder may be there afterwards; everything else of the tree is still copied, and nothing
 // is left of what failed: no empty folder, no cut file, no temporary file, and a file of an
 // earlier copy stays as it was.
-TEST_P(FailedCopy, ReportsFailureAndLeavesNothingOfWhatFailed) {
+TEST_P(FailedCopy, IsAFailureThatLeavesNothingBehind) {
     const FailedCopyRow& row = GetParam();
     InstallFolders::writeTree(folders.bundle(), kBundle);
     folders.installIllustrator(kCS4);

@@ -121,7 +121,7 @@ class CloseBox : public InstallerTest, public ::testing::WithParamInterface<Clos
 
 // What the window system's close request does: only a window with a close box lets it through.
 // The program itself can still close any window.
-TEST_P(CloseBox, DecidesWhetherTheWindowSystemMayCloseTheWindow) {
+TEST_P(CloseBox, DecidesWhetherTheWindowMayClose) {
     gui::Window* window = GetParam().open();
     QCloseEvent request;
     QSpontaneKeyEvent::setSpontaneous(&request);

@@ -76,7 +76,7 @@ struct DropRow {
 
 class DropTest : public DragTest, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(DropTest, TheSelectedSetsMoveAsOneBlockNextToTheSetUnderThePointer) {
+TEST_P(DropTest, SelectedSetsMoveAsOneBlockNextToTheSetUnderThePointer) {
     const DropRow& row = GetParam();
     startWithFiveSets(row.selected);
     const Titles before = setNames();

@@ -75,7 +75,7 @@ class EnablingCountsTest : public SetListFixture,
 
 // The document was open before the panel, so its first change makes its first snapshot: Undo
 // comes with the second change.
-TEST_P(EnablingCountsTest, EveryButtonAndMenuEntryFollowsTheCounts) {
+TEST_P(EnablingCountsTest, ButtonsAndMenuFollowTheCounts) {
     const CountsRow& row = GetParam();
     startWithDocument({"Ink", "Paper"});
     for (const SetWithLayers& set : row.sets) {

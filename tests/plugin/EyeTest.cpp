@@ -40,7 +40,7 @@ struct EyeRuleRow {
 class EyeRuleTest : public SetListFixture, public ::testing::WithParamInterface<EyeRuleRow> {};
 
 // Every New brings the whole list in line with the document.
-TEST_P(EyeRuleTest, AnEyeIsOnExactlyWhenTheVisibleLayersAreTheSetsLayers) {
+TEST_P(EyeRuleTest, IsOnWhenExactlyTheSetsLayersShow) {
     const EyeRuleRow& row = GetParam();
     startWithDocument({"Ink", "Paper", "Notes"}, row.hidden);
     for (const SetMade& set : row.sets) {

@@ -37,7 +37,7 @@ class NotifierFailureTest : public SetListFixture,
                             public ::testing::WithParamInterface<FailureRow> {};
 
 // The set "Both" holds Ink and Paper; the document starts unmodified.
-TEST_P(NotifierFailureTest, TheHostIsAnsweredAsTheNotifierTableSays) {
+TEST_P(NotifierFailureTest, AnswersAsTheTableSays) {
     const FailureRow& row = GetParam();
     startWithDocument({"Ink", "Paper"});
     newSet("Both", {0, 1});

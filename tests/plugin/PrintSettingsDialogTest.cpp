@@ -231,7 +231,7 @@ void PrintTo(const ShownRow& row, std::ostream* out) {
 class PrintSettingsShownTest : public PrintFixture,
                                public ::testing::WithParamInterface<ShownRow> {};
 
-TEST_P(PrintSettingsShownTest, ChoosesThePresetAndShowsTheCopiesOfThePreferences) {
+TEST_P(PrintSettingsShownTest, ShowsTheStoredPresetAndCopies) {
     const ShownRow& row = GetParam();
     startWithFiledDocument({"Ink", "Paper"});
     newSet("A", {0});

@@ -184,7 +184,7 @@ protected:
     }
 };
 
-TEST_P(StoredDamageTest, LoadsWhatIsSoundAndKeepsTheStoredEntriesUntilTheNextChange) {
+TEST_P(StoredDamageTest, LoadsTheSoundSetsAndKeepsTheStoredEntries) {
     const DamageRow& row = GetParam();
     startWithDocument({"Plain"});
     const StoredEntries entries = row.stored();

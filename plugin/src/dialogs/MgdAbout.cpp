@@ -1,5 +1,6 @@
 #include "MgdAbout.h"
 
+#include "MgdMessages.h"
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
 
@@ -8,5 +9,5 @@ int32_t MgdAbout::DoModalPrefs() {
     if (plugin == nullptr) {
         return 0;
     }
-    return mDialog.Modal(plugin->GetPluginRef(), "About Marigold", kMgdAboutDialogID, 0, 0);
+    return mDialog.Modal(plugin->GetPluginRef(), kMgdAboutDialogName, kMgdAboutDialogID, 0, 0);
 }

@@ -1,25 +1,22 @@
 #include "MgdAboutDialog.h"
 
 #include "MgdMakerPages.h"
+#include "MgdMessages.h"
+#include "MgdResourceIds.h"
 
 #include "kit/Suites.h"
 #include "kit/UnicodeString.h"
 #include "sdk/ErrorCodes.h"
-
-namespace {
-constexpr int32_t kVersionTextItem = 2;
-constexpr int32_t kWebSiteLinkItem = 3;
-constexpr const char* kVersionText = "Marigold Plugin Ver. 1.04";
-} // namespace
 
 ASErr MgdAboutDialog::Init() {
     const ASErr error = BaseADMDialog::Init();
     if (error != kNoErr) {
         return error;
     }
-    const ai::UnicodeString version(kVersionText);
-    sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kVersionTextItem), version.as_ASUnicode());
-    sADMItem->SetNotifyProc(sADMDialog->GetItem(fDialogRef, kWebSiteLinkItem),
+    const ai::UnicodeString version(kMgdVersionText);
+    sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kMgdAboutVersionItem),
+                       version.as_ASUnicode());
+    sADMItem->SetNotifyProc(sADMDialog->GetItem(fDialogRef, kMgdAboutWebSiteItem),
                             &MgdAboutDialog::TxtUrlNotifyProc);
     return kNoErr;
 }

@@ -7,7 +7,6 @@
 #include "sdk/ErrorCodes.h"
 
 namespace {
-constexpr int32_t kChosenItem = 1;
 constexpr int32_t kNothingChosenItem = 0;
 } // namespace
 
@@ -54,7 +53,7 @@ void MgdPopupDialog::CloseDialog(ADMPoint point) {
     const int32_t row = GetSelectedIndex(point);
     mResult = MayChoose(row) ? row : 0;
     if (mResult >= 1) {
-        sADMDialog->EndModal(fDialogRef, kChosenItem, false);
+        sADMDialog->EndModal(fDialogRef, kMgdPopupPictureItem, false);
     } else {
         sADMDialog->EndModal(fDialogRef, kNothingChosenItem, true);
     }

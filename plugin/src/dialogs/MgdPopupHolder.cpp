@@ -2,22 +2,13 @@
 
 #include "MgdPanel.h"
 #include "MgdPlugin.h"
+#include "MgdResourceIds.h"
 
 #include "sdk/ErrorCodes.h"
 
-namespace {
-constexpr int32_t kChosen = 1;
-} // namespace
-
-void MgdPopupHolder::SetDialogPreferences(MgdPanel* panel) {
-    if (panel != nullptr) {
-        mPanel = panel;
-    }
-}
-
 int32_t MgdPopupHolder::DoModalPrefs() {
-    MgdPlugin* plugin = MgdThePlugin();
-    if (plugin == nullptr || mPanel == nullptr) {
+    MgdPlugin* plugin = RunningPlugin();
+    if (plugin == nullptr) {
         return 0;
     }
     MgdPopupDialog& dialog = Dialog();
@@ -27,7 +18,7 @@ int32_t MgdPopupHolder::DoModalPrefs() {
     const MgdPopupKind& kind = dialog.Kind();
     const int32_t closedBy =
         dialog.PopupModal(plugin->GetPluginRef(), kind.name, kind.resourceID, 0);
-    return closedBy == kChosen ? dialog.mResult : 0;
+    return closedBy == kMgdPopupPictureItem ? dialog.mResult : 0;
 }
 
 ASErr MgdPopupHolder::MouseMovedDownDialog() {

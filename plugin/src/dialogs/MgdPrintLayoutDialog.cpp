@@ -1,6 +1,8 @@
 #include "MgdPrintLayoutDialog.h"
 
+#include "MgdMessages.h"
 #include "MgdPrintPresetReader.h"
+#include "MgdResourceIds.h"
 #include "MgdSetDialogParts.h"
 #include "MgdTextCut.h"
 
@@ -10,13 +12,8 @@
 
 namespace {
 
-constexpr const char* kToolTip = "Print with current settings";
 constexpr const char* kPresetsFileName = "Print Presets";
 constexpr const char* kBuiltInPresets[] = {"[Default]", "[Default Web/Video/Mobile]"};
-constexpr const char* kNameTooLongText =
-    "The print preset name given is too long and will not be used";
-constexpr int32_t kPresetItem = 4;
-constexpr int32_t kCopiesItem = 7;
 constexpr int32_t kMinCopies = 1;
 constexpr int32_t kMaxCopies = 999;
 
@@ -47,8 +44,9 @@ ASErr MgdPrintLayoutDialog::Init() {
     if (error != kNoErr) {
         return error;
     }
-    MgdSetUpConfirmButton(fDialogRef, this, kToolTip, &MgdPrintLayoutDialog::ApplyButtonNotifyProc);
-    const ADMItemRef chooser = sADMDialog->GetItem(fDialogRef, kPresetItem);
+    MgdSetUpConfirmButton(fDialogRef, this, kMgdPrintLayoutToolTip,
+                          &MgdPrintLayoutDialog::ApplyButtonNotifyProc);
+    const ADMItemRef chooser = sADMDialog->GetItem(fDialogRef, kMgdPrintPresetItem);
     sADMItem->SetItemStyle(chooser, 0);
     const ADMListRef list = sADMItem->GetList(chooser);
 
@@ -81,7 +79,7 @@ ASErr MgdPrintLayoutDialog::Init() {
         }
     }
 
-    const ADMItemRef copies = sADMDialog->GetItem(fDialogRef, kCopiesItem);
+    const ADMItemRef copies = sADMDialog->GetItem(fDialogRef, kMgdPrintCopiesItem);
     sADMItem->SetPrecision(copies, 0);
     sADMItem->SetMinIntValue(copies, kMinCopies);
     sADMItem->SetMaxIntValue(copies, kMaxCopies);
@@ -111,9 +109,9 @@ void MgdPrintLayoutDialog::ApplyButtonNotifyProc(ADMItemRef item, ADMNotifierRef
         }
         MgdPrintLayoutDialog* self = GetThisPointer(item);
         const ADMDialogRef dialog = sADMItem->GetDialog(item);
-        const ADMItemRef chooser = sADMDialog->GetItem(dialog, kPresetItem);
+        const ADMItemRef chooser = sADMDialog->GetItem(dialog, kMgdPrintPresetItem);
         if (sADMItem->GetTextLengthW(chooser) > kMgdNameUnits) {
-            self->mMessage = ai::UnicodeString(kNameTooLongText);
+            self->mMessage = ai::UnicodeString(kMgdPresetNameTooLongText);
             sADMBasic->MessageAlertW(self->mMessage.as_ASUnicode());
         } else {
             ASUnicode text[kMgdNameUnits + 1] = {};
@@ -121,7 +119,7 @@ void MgdPrintLayoutDialog::ApplyButtonNotifyProc(ADMItemRef item, ADMNotifierRef
             text[kMgdNameUnits] = 0;
             self->mPresetName = ai::UnicodeString(text);
         }
-        self->mCopies = sADMItem->GetIntValue(sADMDialog->GetItem(dialog, kCopiesItem));
+        self->mCopies = sADMItem->GetIntValue(sADMDialog->GetItem(dialog, kMgdPrintCopiesItem));
     } catch (...) {
         // Nothing may pass into the host.
     }

@@ -1,5 +1,6 @@
 #include "MgdSetDialogParts.h"
 
+#include "MgdMessages.h"
 #include "MgdTextCut.h"
 
 #include "kit/Error.h"
@@ -13,9 +14,7 @@
 namespace {
 
 constexpr int32_t kLayerListStyle = 3;
-constexpr int32_t kLayerEntryHeight = 20;
 constexpr ADMRect kLayerEntryTextRect{0, 2, 20, 206};
-constexpr const char* kNameTooLongText = "The set name is too long and will not be used";
 
 } // namespace
 
@@ -40,7 +39,7 @@ ASErr MgdListDocumentLayers(ADMDialogRef dialog, const MgdLayerChoice& chosen) {
     const ADMItemRef listItem = sADMDialog->GetItem(dialog, kMgdSetLayerListItem);
     sADMItem->SetItemStyle(listItem, kLayerListStyle);
     const ADMListRef list = sADMItem->GetList(listItem);
-    sADMList->SetEntryHeight(list, kLayerEntryHeight);
+    sADMList->SetEntryHeight(list, kMgdEntryHeight);
     sADMList->SetEntryTextRect(list, &kLayerEntryTextRect);
 
     int32_t count = 0;
@@ -96,7 +95,7 @@ ai::UnicodeString MgdReadSetName(ADMDialogRef dialog, int32_t itemID, ai::Unicod
     const ADMItemRef field = sADMDialog->GetItem(dialog, itemID);
     const int32_t length = sADMItem->GetTextLengthW(field);
     if (length > kMgdNameUnits) {
-        *message = ai::UnicodeString(kNameTooLongText);
+        *message = ai::UnicodeString(kMgdSetNameTooLongText);
         sADMBasic->MessageAlertW(message->as_ASUnicode());
     }
     std::vector<ASUnicode> buffer(static_cast<std::size_t>(std::max(length, 0)) + 1, 0);

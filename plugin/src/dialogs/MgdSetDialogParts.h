@@ -3,17 +3,14 @@
 // Print settings dialog shares the confirming button and the lookup of its object.
 #pragma once
 
+#include "MgdResourceIds.h"
+
 #include "kit/UnicodeString.h"
 #include "sdk/ADMSuites.h"
 #include "sdk/Types.h"
 
 #include <cstdint>
 #include <functional>
-
-inline constexpr int32_t kMgdConfirmItem = 1;
-inline constexpr int32_t kMgdSetLayerListItem = 4;
-inline constexpr int32_t kMgdSetNameItem = 6;
-inline constexpr int32_t kMgdRenameNameItem = 4;
 
 // Item 1 carries the dialog object, the dialog's name as its tool tip and the procedure.
 void MgdSetUpConfirmButton(ADMDialogRef dialog, void* object, const char* toolTip,

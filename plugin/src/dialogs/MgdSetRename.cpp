@@ -1,29 +1,19 @@
 #include "MgdSetRename.h"
 
+#include "MgdMessages.h"
 #include "MgdPanel.h"
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
 
-namespace {
-constexpr const char* kDialogName = "Rename set";
-constexpr int32_t kConfirmed = 1;
-} // namespace
-
-void MgdSetRename::SetDialogPreferences(MgdPanel* panel) {
-    if (panel != nullptr) {
-        mPanel = panel;
-    }
-}
-
 int32_t MgdSetRename::DoModalPrefs() {
-    MgdPlugin* plugin = MgdThePlugin();
-    if (plugin == nullptr || mPanel == nullptr) {
+    MgdPlugin* plugin = RunningPlugin();
+    if (plugin == nullptr) {
         return 0;
     }
     mDialog.mName = mPanel->mSetName;
     const int32_t closedBy =
-        mDialog.Modal(plugin->GetPluginRef(), kDialogName, kMgdSetRenameDialogID, 0, 0);
-    if (closedBy == kConfirmed) {
+        mDialog.Modal(plugin->GetPluginRef(), kMgdSetRenameDialogName, kMgdSetRenameDialogID, 0, 0);
+    if (closedBy == kMgdConfirmItem) {
         mPanel->mSetName = mDialog.mName;
     }
     return closedBy;

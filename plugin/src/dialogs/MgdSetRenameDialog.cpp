@@ -1,20 +1,17 @@
 #include "MgdSetRenameDialog.h"
 
+#include "MgdMessages.h"
 #include "MgdSetDialogParts.h"
 
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
-
-namespace {
-constexpr const char* kDialogName = "Rename set";
-} // namespace
 
 ASErr MgdSetRenameDialog::Init() {
     const ASErr error = BaseADMDialog::Init();
     if (error != kNoErr) {
         return error;
     }
-    MgdSetUpConfirmButton(fDialogRef, this, kDialogName,
+    MgdSetUpConfirmButton(fDialogRef, this, kMgdSetRenameDialogName,
                           &MgdSetRenameDialog::ChangeButtonNotifyProc);
     sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kMgdRenameNameItem), mName.as_ASUnicode());
     return kNoErr;

@@ -1,5 +1,6 @@
 #include "MgdWeb.h"
 
+#include "MgdMessages.h"
 #include "MgdPlugin.h"
 #include "MgdResourceIds.h"
 
@@ -8,5 +9,5 @@ int32_t MgdWeb::DoModalPrefs() {
     if (plugin == nullptr) {
         return 0;
     }
-    return mDialog.Modal(plugin->GetPluginRef(), "Web Access Confirmation", kMgdWebDialogID, 0, 0);
+    return mDialog.Modal(plugin->GetPluginRef(), kMgdWebDialogName, kMgdWebDialogID, 0, 0);
 }

@@ -1,5 +1,6 @@
 #include "MgdPanelEntries.h"
 
+#include "MgdMessages.h"
 #include "MgdResourceIds.h"
 
 #include "kit/Error.h"
@@ -8,10 +9,6 @@
 #include "sdk/ErrorCodes.h"
 
 #include <new>
-
-namespace {
-constexpr const char* kEyeToolTip = "Toggle Visibility";
-} // namespace
 
 ADMItemRef MgdListItemOf(IADMItem item) {
     return sADMDialog->GetItem(sADMItem->GetDialog(item.GetRef()), kMgdSetListItem);
@@ -81,7 +78,7 @@ MgdEntryPlace MgdPlaceOf(ADMListEntryRef entry, const ADMRect& listBounds) {
     const int32_t visibleHeight = int32_t{listBounds.bottom} - listBounds.top;
     MgdEntryPlace place;
     place.top = int32_t{listBounds.top} + row.top;
-    place.bottom = place.top + kMgdItemHeight;
+    place.bottom = place.top + kMgdEntryHeight;
     place.inView = row.top >= 0 && row.bottom > row.top && row.bottom <= visibleHeight;
     return place;
 }
@@ -127,7 +124,7 @@ ADMItemRef MgdCreateEyeItem(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRe
     const ADMItemRef eye =
         MgdCreateEntryItem(dialog, kMgdFirstEyeItem + panel.mEyeItemCount, entry, true);
     sADMItem->SetNotifyProc(eye, &MgdPanel::EyeconCheckNotifyProc);
-    sADMItem->SetTipString(eye, kEyeToolTip);
+    sADMItem->SetTipString(eye, kMgdEyeToolTip);
     return eye;
 }
 
@@ -173,15 +170,14 @@ ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyLis
     return kNoErr;
 }
 
-ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
-                             int32_t id, AILayerHandle layer, const ai::UnicodeString& title,
-                             uint8_t visible) {
+ASErr MgdAppendLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
+                          AILayerHandle layer, const ai::UnicodeString& title, uint8_t visible,
+                          ADMListEntryRef* made) {
     MgdPanelEntryData* data = MgdNewEntryData(nullptr, layer, visible);
     if (data == nullptr) {
         return kOutOfMemoryErr;
     }
     const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(layers, -1);
-    sADMListEntry->SetID(entry, id);
     sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
     try {
         data->item = MgdCreateLayerIcon(panel, dialog, entry);
@@ -192,7 +188,21 @@ ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyL
     }
     sADMListEntry->SetUserData(entry, data);
     ++panel.mLayerItemCount;
+    if (made != nullptr) {
+        *made = entry;
+    }
     return kNoErr;
+}
+
+ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
+                             int32_t id, AILayerHandle layer, const ai::UnicodeString& title,
+                             uint8_t visible) {
+    ADMListEntryRef entry = nullptr;
+    const ASErr error = MgdAppendLayerEntry(panel, dialog, layers, layer, title, visible, &entry);
+    if (error == kNoErr) {
+        sADMListEntry->SetID(entry, id);
+    }
+    return error;
 }
 
 void MgdReleaseLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef layer) {

@@ -5,6 +5,8 @@
 
 #include "MgdPanel.h"
 #include "MgdPanelListRecords.h"
+#include "MgdRefusal.h"
+#include "MgdResourceIds.h"
 #include "MgdTextCut.h"
 
 #include "kit/ADMWrappers.h"
@@ -15,9 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr ASErr kMgdRefused = -1; // the plug-in's own refusal
 inline constexpr int32_t kMgdItemLimit = 5000;
-inline constexpr int16_t kMgdItemHeight = 20;
 
 // A panel coordinate worked out in 32 bits, kept to what the host's 16-bit rectangles hold.
 inline int16_t MgdClamp16(int32_t value) {
@@ -85,6 +85,10 @@ ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyLis
                            ADMListEntryRef* made);
 // A layer entry at the end of a set's child list with its icon and record {icon, layer,
 // visible}; failures as for a set.
+ASErr MgdAppendLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
+                          AILayerHandle layer, const ai::UnicodeString& title, uint8_t visible,
+                          ADMListEntryRef* made = nullptr);
+// The same for a layer entry read back from storage or a snapshot, which keeps its `id`.
 ASErr MgdAppendRestoredLayer(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef layers,
                              int32_t id, AILayerHandle layer, const ai::UnicodeString& title,
                              uint8_t visible);

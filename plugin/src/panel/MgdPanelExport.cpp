@@ -4,8 +4,10 @@
 // closed. The Export button, the write notifier and the purge of layers no kept set holds.
 #include "MgdPanel.h"
 
+#include "MgdActionBlock.h"
 #include "MgdCommandMenuId.h"
 #include "MgdFileOperations.h"
+#include "MgdMessages.h"
 #include "MgdPanelBusy.h"
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
@@ -19,18 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* kNoSetText = "Error: no Set in HierarchyList";
-constexpr const char* kChooserPrompt = "Please select a folder to save the set to";
-constexpr const char* kNoFolderText = "A folder was not selected";
-constexpr const char* kChooserErrorText = "Error: Other error at Directory Dialog";
-constexpr const char* kFormatText = "That file format is not supported for exporting";
-constexpr const char* kMasterExistsText =
-    "Could not create master file because one by the same name already exists.";
-constexpr const char* kFolderExistsText =
-    "Could not create set folder because one by the same name already exists.";
-constexpr const char* kFileExistsText =
-    "Could not save file because one by the same name already exists.";
 
 constexpr const char* kSaveACopyAction = "adobe_saveACopyAs";
 constexpr int32_t kDialogMode = 0;
@@ -98,30 +88,6 @@ private:
     MgdPanel& mPanel;
 };
 
-// An action parameter block, disposed of on every way out unless its disposal was asked for.
-class ActionBlock {
-public:
-    ActionBlock() = default;
-    ~ActionBlock() {
-        if (mBlock != nullptr) {
-            sAIActionManager->AIDeleteActionParamValue(mBlock);
-        }
-    }
-    ActionBlock(const ActionBlock&) = delete;
-    ActionBlock& operator=(const ActionBlock&) = delete;
-
-    ASErr Make() { return sAIActionManager->AINewActionParamValue(&mBlock); }
-    AIActionParamValueRef Get() const { return mBlock; }
-    ASErr Dispose() {
-        const ASErr error = sAIActionManager->AIDeleteActionParamValue(mBlock);
-        mBlock = nullptr;
-        return error;
-    }
-
-private:
-    AIActionParamValueRef mBlock = nullptr;
-};
-
 // The command is written into the document being saved, which during a save of a copy is the
 // user's own document too: it must never stay there, or the document's next read would cut
 // the user's sets down and delete their layers.
@@ -167,11 +133,11 @@ ASErr ExportEachSet(MgdPanel& panel, IADMItem item, int32_t command) {
     ai::FilePath source = saved;
     ASErr error = MgdMoveFile(&source, &folder, &masterName, kMgdNeverReplace);
     if (error == kFSDuplicateNameErr) {
-        ShowNamedMessage(panel, kMasterExistsText, masterName.GetFullPath());
+        ShowNamedMessage(panel, kMgdMasterExistsText, masterName.GetFullPath());
         return error;
     }
     if (error != kNoErr) {
-        ShowNamedMessage(panel, CodeText("move file error:", error), masterName.GetFullPath());
+        ShowNamedMessage(panel, CodeText(kMgdMoveErrorText, error), masterName.GetFullPath());
         return error;
     }
 
@@ -202,11 +168,11 @@ ASErr ExportEachSet(MgdPanel& panel, IADMItem item, int32_t command) {
         ai::FilePath folderName(Joined({component, Text("folder")}));
         error = MgdMkDir(&folder, &folderName);
         if (error == kFSDuplicateNameErr) {
-            ShowNamedMessage(panel, kFolderExistsText, Joined({name, Text("folder")}));
+            ShowNamedMessage(panel, kMgdFolderExistsText, Joined({name, Text("folder")}));
             return error;
         }
         if (error != kNoErr) {
-            ShowNamedMessage(panel, CodeText("mkdir error:", error),
+            ShowNamedMessage(panel, CodeText(kMgdMkDirErrorText, error),
                              Joined({name, Text("folder")}));
             return error;
         }
@@ -215,11 +181,11 @@ ASErr ExportEachSet(MgdPanel& panel, IADMItem item, int32_t command) {
         error = MgdCopyFile(&master, &setFolder, &fileName, kMgdNeverReplace);
         const ai::UnicodeString shownName = Joined({copyName, name, dotExtension});
         if (error == kFSDuplicateNameErr) {
-            ShowNamedMessage(panel, kFileExistsText, shownName);
+            ShowNamedMessage(panel, kMgdFileExistsText, shownName);
             return error;
         }
         if (error != kNoErr) {
-            ShowNamedMessage(panel, CodeText("copy file error:", error), shownName);
+            ShowNamedMessage(panel, CodeText(kMgdCopyErrorText, error), shownName);
             return error;
         }
         setFiles.emplace_back(Joined({setFolder.GetFullPath(), Text("/"), fileName.GetFullPath()}));
@@ -266,12 +232,12 @@ ASErr MgdPanel::GetNewDirectory(IADMItem item, const ai::UnicodeString& prompt,
         return error;
     }
     if (error != kNoErr) {
-        MgdShowErrorAlert(kChooserErrorText);
+        MgdShowErrorAlert(kMgdChooserErrorText);
         return error;
     }
     working = ai::FilePath::FromUTF8(picked != nullptr ? picked : "");
     if (working.GetFullPath().empty()) {
-        MgdShowUserMessage(*panel, kNoFolderText);
+        MgdShowUserMessage(*panel, kMgdNoFolderText);
         return kMgdRefused;
     }
     *chosen = working;
@@ -299,7 +265,7 @@ ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
     }
     if (!accepted) {
         // The host writes the file all the same; with nothing recorded the export stops.
-        MgdShowUserMessage(*this, kFormatText);
+        MgdShowUserMessage(*this, kMgdFormatText);
         return kNoErr;
     }
     int16_t colorModel = 0;
@@ -327,7 +293,7 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
     MgdPanel* panel = GetThisPointer(item.GetRef());
     const ADMHierarchyListRef list = MgdSetListOf(item);
     if (list == nullptr || sADMHierarchyList->NumberOfEntries(list) < 1) {
-        MgdShowErrorAlert(kNoSetText);
+        MgdShowErrorAlert(kMgdNoSetText);
         return kMgdRefused;
     }
     const char* documentPath = nullptr;
@@ -338,7 +304,7 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
     const ai::FilePath document = ai::FilePath::FromUTF8(documentPath);
 
     ai::FilePath folder;
-    error = GetNewDirectory(item, Text(kChooserPrompt), panel->mExportFolder, &folder);
+    error = GetNewDirectory(item, Text(kMgdChooserPrompt), panel->mExportFolder, &folder);
     if (error == kCanceledErr) {
         return kNoErr;
     }
@@ -355,7 +321,7 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
     const ai::UnicodeString copyPath =
         Joined({folder.GetFullPath(), Text("/"), document.GetFileNameNoExt(), Text(" copy"),
                 Text("."), extension});
-    ActionBlock block;
+    MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
         error = sAIActionManager->AIActionSetStringUS(block.Get(), FourCC("name"),

@@ -6,6 +6,7 @@
 #include "MgdPanel.h"
 
 #include "MgdDocumentLayers.h"
+#include "MgdMessages.h"
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
@@ -19,8 +20,6 @@
 #include <new>
 
 namespace {
-
-constexpr const char* kNoRecordText = "Cannot save anymore actions to this files history";
 
 void EmptySlot(MgdPanelHistorySlot& slot) {
     for (int32_t n = 0; n < slot.entryCount && slot.entries != nullptr; ++n) {
@@ -79,7 +78,7 @@ MgdPanelDocRecord* TakeRecord(MgdPanel& panel, AIDocumentHandle document, ASErr*
         record.ring = ring;
         return &record;
     }
-    MgdShowUserMessage(panel, kNoRecordText);
+    MgdShowUserMessage(panel, kMgdNoHistoryRecordText);
     *error = kMgdRefused;
     return nullptr;
 }
@@ -106,12 +105,13 @@ ASErr FillSlot(MgdPanelHistorySlot& slot, IADMItem listItem) {
         if (data == nullptr || data->item == nullptr) {
             return kMgdRefused;
         }
-        auto* name = static_cast<ASUnicode*>(ai::HostAlloc(sizeof(ASUnicode) * kMgdSetNameUnits));
+        auto* name =
+            static_cast<ASUnicode*>(ai::HostAlloc(sizeof(ASUnicode) * (kMgdNameUnits + 1)));
         if (name == nullptr) {
             return kOutOfMemoryErr;
         }
-        sADMListEntry->GetTextW(set, name, kMgdSetNameUnits - 1);
-        name[kMgdSetNameUnits - 1] = 0;
+        sADMListEntry->GetTextW(set, name, kMgdNameUnits);
+        name[kMgdNameUnits] = 0;
         int32_t picture = 0;
         sADMItem->GetPictureID(data->item, &picture, nullptr);
         MgdPanelHistoryEntry& entry = slot.entries[slot.entryCount];

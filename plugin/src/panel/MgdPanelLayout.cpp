@@ -66,7 +66,7 @@ void MgdPanel::ResizePanel(IADMNotifier) {
     const int16_t entryWidth = static_cast<int16_t>(list.right - list.left);
     const ADMHierarchyListRef hierarchy = sADMItem->GetHierarchyList(listItem);
     sADMHierarchyList->SetEntryWidth(hierarchy, entryWidth);
-    const ADMRect textRect{0, 0, static_cast<int16_t>(kMgdEntryHeight), entryWidth};
+    const ADMRect textRect{0, 0, kMgdEntryHeight, entryWidth};
     sADMHierarchyList->SetEntryTextRect(hierarchy, &textRect);
 
     const ADMRect strip{static_cast<int16_t>(height - 12), 0, height,

@@ -6,6 +6,7 @@
 #include "MgdPanel.h"
 
 #include "MgdFileOperations.h"
+#include "MgdMessages.h"
 #include "MgdPanelBusy.h"
 #include "MgdPanelEntries.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kNoUniqueNameText = "Failed to allocate a unique link name";
 constexpr int32_t kHiddenAttribute = 4;
 constexpr int32_t kLockedAttribute = 2;
 constexpr int kLastNumber = 999;
@@ -148,7 +148,7 @@ ASErr HandleLinkedArt(MgdPanel& panel, AIArtHandle art, int16_t type, ai::FilePa
         }
         const ASErr error = MgdPanel::GetUniqueFileName(folder, &source, &copy);
         if (error != kNoErr) {
-            MgdShowUserMessage(panel, kNoUniqueNameText);
+            MgdShowUserMessage(panel, kMgdNoUniqueLinkNameText);
             return error;
         }
     }

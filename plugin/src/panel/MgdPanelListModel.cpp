@@ -4,6 +4,7 @@
 #include "MgdPanel.h"
 
 #include "MgdDocumentLayers.h"
+#include "MgdMessages.h"
 #include "MgdPanelEntries.h"
 #include "MgdResourceIds.h"
 
@@ -18,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* kBusyRefreshText = "Error: mEventBusy is true!";
-constexpr const char* kLayerLimitText = "Canot create any more layers";
 
 struct HostFreeDeleter {
     void operator()(void* block) const { ai::HostFree(block); }
@@ -204,7 +202,7 @@ ASErr MgdPanel::ApplyChildLayer(ADMListEntryRef setEntry) {
     for (const AILayerHandle* cursor = panel->mSetLayers; cursor != nullptr && *cursor != nullptr;
          ++cursor) {
         if (panel->mLayerItemCount > kMgdItemLimit - 1) {
-            MgdShowUserMessage(*panel, kLayerLimitText);
+            MgdShowUserMessage(*panel, kMgdLayerLimitText);
             return kMgdRefused;
         }
         // Everything the host may refuse is asked before the entry exists, so that no entry
@@ -241,7 +239,7 @@ ASErr MgdPanel::ApplyChildLayer(ADMListEntryRef setEntry) {
 ASErr MgdPanel::ApplyLayer(IADMItem listItem, uint8_t* changed) {
     MgdPanel* panel = GetThisPointer(listItem.GetRef());
     if (panel->mEventBusy == 1) {
-        MgdShowErrorAlert(kBusyRefreshText);
+        MgdShowErrorAlert(kMgdBusyRefreshText);
         return kNoErr;
     }
     const ADMHierarchyListRef list = sADMItem->GetHierarchyList(listItem.GetRef());

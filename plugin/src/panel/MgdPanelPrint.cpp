@@ -3,10 +3,13 @@
 // it is closed unsaved and opened again from that file, so that its layers are as saved.
 #include "MgdPanel.h"
 
+#include "MgdActionBlock.h"
 #include "MgdCommandMenuId.h"
+#include "MgdMessages.h"
 #include "MgdPanelEntries.h"
 #include "MgdPlugin.h"
 #include "MgdProcedureGuard.h"
+#include "MgdResourceIds.h"
 
 #include "kit/FilePath.h"
 #include "kit/Suites.h"
@@ -26,41 +29,9 @@ constexpr const char* kPrintAction = "ai11_print_plugin";
 constexpr const char* kCloseAction = "adobe_closeDocument";
 constexpr int32_t kDialogMode = 3;
 constexpr ASErr kSaveNotDone = 129;
-constexpr int32_t kConfirmed = 1;
-constexpr const char* kPrintErrorText = "There was a printing error.";
-constexpr const char* kParameterErrorText = "There was a printing error. (parameter error)";
 
 const uint32_t kPresetKey = static_cast<uint32_t>(FourCC("styl"));
 const uint32_t kAllKey = static_cast<uint32_t>(FourCC("all."));
-
-// Gives the action block back on every way out; Dispose answers what the host answers.
-class ActionBlock {
-public:
-    ActionBlock() = default;
-    ~ActionBlock() {
-        if (mBlock != nullptr) {
-            sAIActionManager->AIDeleteActionParamValue(mBlock);
-        }
-    }
-    ActionBlock(const ActionBlock&) = delete;
-    ActionBlock& operator=(const ActionBlock&) = delete;
-
-    ASErr Make() {
-        AIActionParamValueRef made = nullptr;
-        const ASErr error = sAIActionManager->AINewActionParamValue(&made);
-        mBlock = error == kNoErr ? made : nullptr;
-        return error;
-    }
-    AIActionParamValueRef Get() const { return mBlock; }
-    ASErr Dispose() {
-        const AIActionParamValueRef block = mBlock;
-        mBlock = nullptr;
-        return sAIActionManager->AIDeleteActionParamValue(block);
-    }
-
-private:
-    AIActionParamValueRef mBlock = nullptr;
-};
 
 // The preferences as the print starts from them, corrected: an empty name is the default
 // preset and fewer than one copy is one.
@@ -191,7 +162,7 @@ ASErr CloseAndReopen(MgdPanel& panel, const std::string& path, int16_t colorMode
     if (error != kNoErr) {
         return error;
     }
-    ActionBlock block;
+    MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
         error = sAIActionManager->AIActionSetInteger(block.Get(), kAllKey, 0);
@@ -202,7 +173,7 @@ ASErr CloseAndReopen(MgdPanel& panel, const std::string& path, int16_t colorMode
     const ASErr closed = sAIActionManager->PlayActionEvent(kCloseAction, kDialogMode, block.Get());
     error = block.Dispose();
     if (closed != kNoErr) {
-        MgdShowUserMessage(panel, kPrintErrorText);
+        MgdShowUserMessage(panel, kMgdPrintErrorText);
         return closed;
     }
     if (error != kNoErr) {
@@ -245,7 +216,7 @@ ASErr MgdPanel::DoPrint(IADMItem item, long command) {
     panel->mPrintPresetName = read.presetName;
     panel->mPrintCopies = read.copies;
     MgdPlugin* plugin = MgdThePlugin();
-    if (plugin == nullptr || plugin->DoModalPrefs_PrintLayout() != kConfirmed) {
+    if (plugin == nullptr || plugin->DoModalPrefs_PrintLayout() != kMgdConfirmItem) {
         return kNoErr;
     }
     error = WritePreferences(*panel, read);
@@ -280,7 +251,7 @@ ASErr MgdPanel::DoPrint(IADMItem item, long command) {
         colorModel = -1;
     }
 
-    ActionBlock block;
+    MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
         error = sAIActionManager->AIActionSetStringUS(block.Get(), kPresetKey,
@@ -298,11 +269,11 @@ ASErr MgdPanel::DoPrint(IADMItem item, long command) {
         return kNoErr;
     }
     if (jobs.lastPlay == kBadParameterErr) {
-        MgdShowUserMessage(*panel, kParameterErrorText);
+        MgdShowUserMessage(*panel, kMgdPrintParameterErrorText);
         return kBadParameterErr;
     }
     if (jobs.lastPlay != kNoErr || jobs.showing != kNoErr) {
-        MgdShowUserMessage(*panel, kPrintErrorText);
+        MgdShowUserMessage(*panel, kMgdPrintErrorText);
         return jobs.lastPlay != kNoErr ? jobs.lastPlay : jobs.showing;
     }
     return CloseAndReopen(*panel, path, colorModel);

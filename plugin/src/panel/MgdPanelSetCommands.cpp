@@ -6,13 +6,12 @@
 #include "MgdPanelEntries.h"
 #include "MgdPlugin.h"
 #include "MgdProcedureGuard.h"
+#include "MgdResourceIds.h"
 
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
 namespace {
-
-constexpr int32_t kConfirmed = 1;
 
 using DialogRun = int32_t (MgdPlugin::*)();
 
@@ -23,7 +22,7 @@ int32_t RunDialog(DialogRun run) {
 
 void NewSet(IADMItem item) {
     MgdPanel::SetNewSetInfo(item);
-    if (RunDialog(&MgdPlugin::DoModalPrefs_SetNew) != kConfirmed ||
+    if (RunDialog(&MgdPlugin::DoModalPrefs_SetNew) != kMgdConfirmItem ||
         MgdPanel::ApplyNewSetInfo(item) != kNoErr) {
         return;
     }
@@ -32,7 +31,7 @@ void NewSet(IADMItem item) {
 
 void EditSet(IADMItem item) {
     if (MgdPanel::SetEditSetInfo(item) != kNoErr ||
-        RunDialog(&MgdPlugin::DoModalPrefs_SetEdit) != kConfirmed ||
+        RunDialog(&MgdPlugin::DoModalPrefs_SetEdit) != kMgdConfirmItem ||
         MgdPanel::ApplyEditSetInfo(item) != kNoErr) {
         return;
     }
@@ -41,7 +40,7 @@ void EditSet(IADMItem item) {
 
 void RenameSet(IADMItem item) {
     if (MgdPanel::SetRenameSetInfo(item) != kNoErr ||
-        RunDialog(&MgdPlugin::DoModalPrefs_SetRename) != kConfirmed ||
+        RunDialog(&MgdPlugin::DoModalPrefs_SetRename) != kMgdConfirmItem ||
         MgdPanel::ApplyRenameSetInfo(item) != kNoErr) {
         return;
     }

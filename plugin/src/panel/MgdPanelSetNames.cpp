@@ -2,6 +2,7 @@
 // gives a set, so that no two sets of the list share a name.
 #include "MgdPanel.h"
 
+#include "MgdMessages.h"
 #include "MgdPanelEntries.h"
 
 #include "kit/Suites.h"
@@ -16,7 +17,6 @@ constexpr char kLastLetter = 'Z';
 constexpr int kLastNumber = 99;
 constexpr int kLastUniqueSuffix = 999;
 constexpr const char* kEmptyNameBase = "<set>";
-constexpr const char* kNoUniqueNameText = "Failed to allocate a unique set name";
 
 bool NameTaken(ADMHierarchyListRef list, const ai::UnicodeString& name) {
     return sADMHierarchyList->FindEntryW(list, name.as_ASUnicode()) != nullptr;
@@ -69,6 +69,6 @@ ASErr MgdPanel::GetUniqueSetName(IADMHierarchyList list, const ai::UnicodeString
             return kNoErr;
         }
     }
-    MgdShowUserMessage(*panel, kNoUniqueNameText);
+    MgdShowUserMessage(*panel, kMgdNoUniqueSetNameText);
     return kMgdRefused;
 }

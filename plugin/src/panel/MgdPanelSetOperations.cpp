@@ -3,6 +3,7 @@
 // history snapshot and the enabling; the commands that run them write the sets afterwards.
 #include "MgdPanel.h"
 
+#include "MgdMessages.h"
 #include "MgdPanelEntries.h"
 #include "MgdResourceIds.h"
 
@@ -12,11 +13,6 @@
 
 namespace {
 
-constexpr const char* kNotOneSelectedText = "Error: Not ONE selected in HierarchyList";
-constexpr const char* kNoneSelectedText = "Error: no selected in HierarchyList";
-constexpr const char* kSetLimitText = "Cannot create any more sets";
-constexpr const char* kLayerLimitText = "Canot create any more layers";
-constexpr const char* kNameTooLongText = "Cannot create a dupulicate because set name is too long";
 // A duplicate's name keeps room for the suffix and for the unique name's " 999".
 constexpr std::size_t kDuplicateNameRoom = 250;
 
@@ -27,7 +23,7 @@ bool HasLayers(const MgdPanel& panel) {
 // The one selected set, or null after the error alert.
 ADMListEntryRef OneSelectedSet(ADMHierarchyListRef list) {
     if (sADMHierarchyList->NumberOfSelectedEntries(list) != 1) {
-        MgdShowErrorAlert(kNotOneSelectedText);
+        MgdShowErrorAlert(kMgdNotOneSelectedText);
         return nullptr;
     }
     return sADMHierarchyList->IndexSelectedEntry(list, 0);
@@ -80,24 +76,14 @@ ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef sou
             return kMgdRefused;
         }
         if (panel.mLayerItemCount >= kMgdItemLimit) {
-            MgdShowUserMessage(panel, kLayerLimitText);
+            MgdShowUserMessage(panel, kMgdLayerLimitText);
             return kMgdRefused;
         }
-        MgdPanelEntryData* data = MgdNewEntryData(nullptr, original->layer, original->visible);
-        if (data == nullptr) {
-            return kOutOfMemoryErr;
+        const ASErr error = MgdAppendLayerEntry(panel, dialog, to, original->layer,
+                                                MgdEntryText(layer), original->visible);
+        if (error != kNoErr) {
+            return error;
         }
-        const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(to, -1);
-        sADMListEntry->SetTextW(entry, MgdEntryText(layer).as_ASUnicode());
-        try {
-            data->item = MgdCreateLayerIcon(panel, dialog, entry);
-        } catch (...) {
-            MgdFreeEntryData(data);
-            sADMHierarchyList->RemoveEntry(to, sADMListEntry->GetIndex(entry));
-            throw;
-        }
-        sADMListEntry->SetUserData(entry, data);
-        ++panel.mLayerItemCount;
     }
     return kNoErr;
 }
@@ -132,6 +118,19 @@ ASErr RenameSet(ADMHierarchyListRef list, ADMListEntryRef set, const ai::Unicode
     }
     sADMListEntry->SetTextW(set, unique.as_ASUnicode());
     return kNoErr;
+}
+
+// The one selected set of the panel's list takes the panel's mSetName; -1 without exactly one
+// selected set.
+ASErr RenameSelectedSet(IADMItem item, ADMListEntryRef* renamed) {
+    const MgdPanel* panel = MgdPanel::GetThisPointer(item.GetRef());
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    const ADMListEntryRef set = OneSelectedSet(list);
+    if (set == nullptr) {
+        return kMgdRefused;
+    }
+    *renamed = set;
+    return RenameSet(list, set, panel->mSetName);
 }
 
 } // namespace
@@ -180,7 +179,7 @@ ASErr MgdPanel::ApplyNewSetInfo(IADMItem item) {
     MgdPanel* panel = GetThisPointer(item.GetRef());
     const ADMHierarchyListRef list = MgdSetListOf(item);
     if (panel->mEyeItemCount >= kMgdItemLimit) {
-        MgdShowUserMessage(*panel, kSetLimitText);
+        MgdShowUserMessage(*panel, kMgdSetLimitText);
         return kMgdRefused;
     }
     ai::UnicodeString name;
@@ -221,7 +220,7 @@ ASErr MgdPanel::ApplyDupSetInfo(IADMItem item) {
     const ADMDialogRef dialog = sADMItem->GetDialog(item.GetRef());
     const int32_t selected = sADMHierarchyList->NumberOfSelectedEntries(list);
     if (selected < 1) {
-        MgdShowErrorAlert(kNoneSelectedText);
+        MgdShowErrorAlert(kMgdNoneSelectedText);
         return kMgdRefused;
     }
     const std::size_t room = kDuplicateNameRoom - panel->mCopySuffix.length();
@@ -233,12 +232,12 @@ ASErr MgdPanel::ApplyDupSetInfo(IADMItem item) {
             return kMgdRefused;
         }
         if (panel->mEyeItemCount >= kMgdItemLimit) {
-            MgdShowUserMessage(*panel, kSetLimitText);
+            MgdShowUserMessage(*panel, kMgdSetLimitText);
             return kMgdRefused;
         }
         ai::UnicodeString name = MgdEntryText(source);
         if (name.length() > room) {
-            MgdShowUserMessage(*panel, kNameTooLongText);
+            MgdShowUserMessage(*panel, kMgdDuplicateNameTooLongText);
             return kMgdRefused;
         }
         name.append(panel->mCopySuffix);
@@ -276,12 +275,8 @@ ASErr MgdPanel::ApplyDupSetInfo(IADMItem item) {
 
 ASErr MgdPanel::ApplyEditSetInfo(IADMItem item) {
     MgdPanel* panel = GetThisPointer(item.GetRef());
-    const ADMHierarchyListRef list = MgdSetListOf(item);
-    const ADMListEntryRef set = OneSelectedSet(list);
-    if (set == nullptr) {
-        return kMgdRefused;
-    }
-    ASErr error = RenameSet(list, set, panel->mSetName);
+    ADMListEntryRef set = nullptr;
+    ASErr error = RenameSelectedSet(item, &set);
     if (error != kNoErr) {
         return error;
     }
@@ -313,13 +308,8 @@ ASErr MgdPanel::ApplyEditSetInfo(IADMItem item) {
 }
 
 ASErr MgdPanel::ApplyRenameSetInfo(IADMItem item) {
-    MgdPanel* panel = GetThisPointer(item.GetRef());
-    const ADMHierarchyListRef list = MgdSetListOf(item);
-    const ADMListEntryRef set = OneSelectedSet(list);
-    if (set == nullptr) {
-        return kMgdRefused;
-    }
-    const ASErr error = RenameSet(list, set, panel->mSetName);
+    ADMListEntryRef set = nullptr;
+    const ASErr error = RenameSelectedSet(item, &set);
     if (error != kNoErr) {
         return error;
     }
@@ -336,7 +326,7 @@ ASErr MgdPanel::ApplyDeleteInfo(IADMItem item, uint8_t setsOnly) {
     const int32_t sets = sADMHierarchyList->NumberOfSelectedEntries(list);
     const int32_t entries = sADMHierarchyList->NumberOfSelectedEntriesInHierarchy(list);
     if ((setsOnly != 0 ? sets : entries) < 1) {
-        MgdShowErrorAlert(kNoneSelectedText);
+        MgdShowErrorAlert(kMgdNoneSelectedText);
         return kMgdRefused;
     }
     // From the last to the first, so that the indexes still to come stay valid.

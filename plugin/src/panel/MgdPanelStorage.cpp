@@ -8,6 +8,7 @@
 
 #include "MgdCommandMenuId.h"
 #include "MgdDocumentLayers.h"
+#include "MgdMessages.h"
 #include "MgdPanelEntries.h"
 #include "MgdResourceIds.h"
 
@@ -26,12 +27,6 @@ constexpr int32_t kSetRecordBytes = 20;
 constexpr int32_t kSetRecordBytesV1 = 16; // no expansion field
 constexpr int32_t kLayerRecordBytes = 12;
 constexpr int32_t kNameSlotExtra = 9; // the terminating 0 unit and eight reserved units
-
-constexpr const char* kNotClearedText = "Error: seemed not cleared";
-constexpr const char* kUnknownCommandText = "Error: unknown command menu id!";
-constexpr const char* kUnknownVersionText = "Error: unknown document version!";
-constexpr const char* kDamagedText =
-    "The sets stored in this document are damaged: only the sets that could be read are shown.";
 
 struct StoredKeys {
     AIDictKey command;
@@ -239,7 +234,7 @@ private:
 ASErr StoredSetReader::Finish() {
     const ASErr error = sAIDictionary->DeleteEntry(mDictionary.get(), mKeys.command);
     if (mDamaged) {
-        MgdShowUserMessage(mPanel, kDamagedText);
+        MgdShowUserMessage(mPanel, kMgdDamagedSetsText);
     }
     return error;
 }
@@ -276,7 +271,7 @@ ASErr StoredSetReader::Read() {
     if (command.present && command.sound) {
         mCommand = command.value;
         if (mCommand < 1) {
-            MgdShowErrorAlert(kUnknownCommandText);
+            MgdShowErrorAlert(kMgdUnknownCommandText);
             return CleanUp(kNoErr);
         }
     }
@@ -295,7 +290,7 @@ ASErr StoredSetReader::Read() {
     }
     mVersion = version.value;
     if (mVersion != 1 && mVersion != kStoredVersion) {
-        MgdShowErrorAlert(kUnknownVersionText);
+        MgdShowErrorAlert(kMgdUnknownVersionText);
         return CleanUp(kNoErr);
     }
 
@@ -634,7 +629,7 @@ ASErr MgdPanel::SaveHierLayerToDocDic(IADMItem item) {
 ASErr MgdPanel::CreateHierLayerFromDocDic(IADMItem item) {
     MgdPanel* panel = GetThisPointer(item.GetRef());
     if (panel->mEyeItemCount != 0 || panel->mLayerItemCount != 0) {
-        MgdShowErrorAlert(kNotClearedText);
+        MgdShowErrorAlert(kMgdNotClearedText);
         throw ai::Error(kCantHappenErr);
     }
     StoredSetReader reader(*panel, item);

@@ -277,6 +277,10 @@ int runSeeds(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage();
+        return 0;
+    }
     Options options;
     try {
         options = parse(argc, argv);

@@ -8,6 +8,7 @@
 
 #include "host/DialogUser.h"
 #include "host/User.h"
+#include "sdk/ADMSuites.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,13 @@ TEST_P(EnablingTest, ButtonsAndMenuEntriesFollowTheCounts) {
     startMarigold();
 
     std::vector<bool> buttons;
-    for (int32_t item = 1; item <= 7; ++item) {
+    for (int32_t item = kMgdNewButtonItem; item <= kMgdDeleteButtonItem; ++item) {
         buttons.push_back(panelItem(item).enabled);
     }
     EXPECT_EQ(buttons, row.buttons);
     std::vector<bool> entries;
     for (const host::EntryInfo& entry :
-         host().dialogs().listEntries(host().dialogs().findItem(panel(), -5))) {
+         host().dialogs().listEntries(host().dialogs().findItem(panel(), kADMPanelMenuItemID))) {
         entries.push_back(entry.enabled);
     }
     EXPECT_EQ(entries, row.menuEntries);

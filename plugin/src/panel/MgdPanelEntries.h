@@ -76,10 +76,15 @@ ADMItemRef MgdCreateEyeItem(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRe
 // host version, shown only while its set is expanded.
 ADMItemRef MgdCreateLayerIcon(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef entry);
 
-// A set entry at the end of the list as stored or recorded sets come back: its ID, selection,
-// expansion (0 or 1; -1 leaves it as the list makes it) and name, with its eye item and record.
-// The caller gives the eye its picture and enabled state. Answers '!MEM' when no record can be
-// had; throws ai::Error 'CANT' when the host makes no eye item, the entry then taken out again.
+// A set entry at the end of the list with its name, its eye item and its record {eye, layer,
+// visible}. The caller gives the eye its picture and enabled state. Answers '!MEM' when no
+// record can be had; throws ai::Error 'CANT' when the host makes no eye item, the entry then
+// taken out again.
+ASErr MgdAppendSetEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
+                        const ASUnicode* name, AILayerHandle layer, uint8_t visible,
+                        ADMListEntryRef* made);
+// The same for a set read back from storage or a snapshot, which keeps its `id`, selection and
+// expansion (0 or 1; -1 leaves it as the list makes it).
 ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
                            int32_t id, bool selected, int expanded, const ASUnicode* name,
                            ADMListEntryRef* made);

@@ -200,8 +200,6 @@ void MgdPanel::EyeconCheckNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
         }
         MgdPanel* panel = GetThisPointer(item);
         BusyWhileApplying busy(*panel);
-        // The picture switches first, so that the refresh the layer changes bring sees the
-        // set's new state.
         int32_t picture = 0;
         sADMItem->GetPictureID(item, &picture, nullptr);
         ASErr error = kNoErr;

@@ -65,24 +65,27 @@ ASErr ReadHeldTitles(ADMHierarchyListRef list, int32_t sets, const MgdDocumentLa
     return kNoErr;
 }
 
-// The eye is on exactly when the document's visible layers are as many as the set's layer
-// entries and every one of them is held by the set. A layer the set holds twice counts once.
+// The eye is on exactly when every layer the set holds is visible and the set holds every
+// visible layer of the document. A layer the set holds twice counts once.
 void ApplyEyeRule(Refresh& refresh, int32_t set, ADMItemRef eye, ADMHierarchyListRef layers,
                   int32_t count) {
     const MgdDocumentLayers& document = refresh.document;
     int32_t visibleInSet = 0;
+    bool everyLayerVisible = count > 0;
     for (int32_t index = 0; index < count; ++index) {
         const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
         const int32_t at = data != nullptr ? document.IndexOf(data->layer) : -1;
-        if (at < 0 || !document.IsVisible(at) ||
-            refresh.countedFor[static_cast<std::size_t>(at)] == set) {
+        if (at < 0 || !document.IsVisible(at)) {
+            everyLayerVisible = false;
+            continue;
+        }
+        if (refresh.countedFor[static_cast<std::size_t>(at)] == set) {
             continue;
         }
         refresh.countedFor[static_cast<std::size_t>(at)] = set;
         ++visibleInSet;
     }
-    const int32_t visibleLayers = document.VisibleCount();
-    const bool on = visibleLayers == count && visibleLayers == visibleInSet;
+    const bool on = everyLayerVisible && visibleInSet == document.VisibleCount();
     const int32_t wanted = on ? kMgdEyeOnPictureID : kMgdEyeOffPictureID;
     int32_t picture = 0;
     sADMItem->GetPictureID(eye, &picture, nullptr);

@@ -40,29 +40,17 @@ struct Refresh {
 // The titles of the document's layers that some layer entry holds, each read once. They are
 // read before any entry changes, so that a refused read ends the refresh with the list as it
 // was, as a refused count or layer does.
-ASErr ReadHeldTitles(ADMHierarchyListRef list, int32_t sets, const MgdDocumentLayers& document,
+ASErr ReadHeldTitles(ADMHierarchyListRef list, const MgdDocumentLayers& document,
                      std::vector<const ASUnicode*>* titles) {
     std::vector<uint8_t> read(static_cast<std::size_t>(document.Count()), 0);
-    for (int32_t set = 0; set < sets; ++set) {
-        const ADMHierarchyListRef layers =
-            sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, set));
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
-        for (int32_t index = 0; index < count; ++index) {
-            const MgdPanelEntryData* data =
-                MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
-            const int32_t at = data != nullptr ? document.IndexOf(data->layer) : -1;
-            if (at < 0 || read[static_cast<std::size_t>(at)] != 0) {
-                continue;
-            }
-            const ASErr error =
-                sAILayer->GetLayerTitle(data->layer, &(*titles)[static_cast<std::size_t>(at)]);
-            if (error != kNoErr) {
-                return error;
-            }
-            read[static_cast<std::size_t>(at)] = 1;
+    return MgdForEachLayerRecord(list, [&](int32_t, int32_t, const MgdPanelEntryData& data) {
+        const int32_t at = document.IndexOf(data.layer);
+        if (at < 0 || read[static_cast<std::size_t>(at)] != 0) {
+            return kNoErr;
         }
-    }
-    return kNoErr;
+        read[static_cast<std::size_t>(at)] = 1;
+        return sAILayer->GetLayerTitle(data.layer, &(*titles)[static_cast<std::size_t>(at)]);
+    });
 }
 
 // The eye is on exactly when every layer the set holds is visible and the set holds every
@@ -289,7 +277,7 @@ ASErr MgdPanel::ApplyLayer(IADMItem listItem, uint8_t* changed) {
                     std::vector<int32_t>(static_cast<std::size_t>(document.Count()), -1),
                     std::vector<const ASUnicode*>(static_cast<std::size_t>(document.Count())),
                     changed};
-    error = ReadHeldTitles(list, sets, document, &refresh.titles);
+    error = ReadHeldTitles(list, document, &refresh.titles);
     if (error != kNoErr) {
         return error;
     }
@@ -353,23 +341,11 @@ ASErr MgdPanel::ClearHierLayer(IADMItem listItem) {
 
 ASErr MgdPanel::ExistLayerInSet(IADMItem listItem, AILayerHandle layer, uint8_t* found) {
     *found = 0;
-    const ADMHierarchyListRef list = sADMItem->GetHierarchyList(listItem.GetRef());
-    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
-    for (int32_t set = 0; set < sets; ++set) {
-        const ADMHierarchyListRef layers =
-            sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, set));
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
-        for (int32_t index = 0; index < count; ++index) {
-            const MgdPanelEntryData* data =
-                MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
-            if (data == nullptr || data->layer == nullptr) {
-                return kMgdRefused;
-            }
-            if (data->layer == layer) {
-                *found = 1;
-                return kNoErr;
-            }
-        }
-    }
-    return kNoErr;
+    // The walk ends at the first entry that holds the layer; the code that ends it is no error.
+    const ASErr error = MgdForEachLayerRecord(sADMItem->GetHierarchyList(listItem.GetRef()),
+                                              [&](int32_t, int32_t, const MgdPanelEntryData& data) {
+                                                  *found = data.layer == layer ? 1 : 0;
+                                                  return *found != 0 ? kCanceledErr : kNoErr;
+                                              });
+    return *found != 0 ? kNoErr : error;
 }

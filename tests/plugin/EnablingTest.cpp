@@ -18,7 +18,7 @@ namespace {
 struct EnablingRow {
     const char* name;
     bool documentOpen;
-    std::vector<bool> buttons;     // items 1 to 7
+    std::vector<bool> buttons;     // the buttons, New to Delete
     std::vector<bool> menuEntries; // positions 0 to 12
 };
 

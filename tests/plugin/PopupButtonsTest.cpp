@@ -48,7 +48,7 @@ struct PopupRun {
     std::string name;
     int32_t resourceID = 0;
     ADMPoint origin{};             // the popup's top-left corner on the screen
-    std::vector<int32_t> pictures; // item 1 as the popup opened, then after each step
+    std::vector<int32_t> pictures; // the picture item as the popup opened, then after each step
 };
 
 struct Button {

@@ -33,9 +33,6 @@ namespace {
 
 constexpr int kDocumentLayers = 500;
 constexpr int kSets = 500;
-constexpr int32_t kLayerList = 4;
-constexpr int32_t kNameField = 6;
-constexpr int32_t kConfirm = 1;
 
 // One host with Marigold and a saved document of 500 layers with one set per layer.
 class World {
@@ -58,7 +55,7 @@ public:
         }
         mPanel = mHost->dialogs().findDialog("Marigold");
         mHost->dialogUser().show(mPanel, true);
-        mHost->dialogUser().resize(mPanel, 206, 196);
+        mHost->dialogUser().resize(mPanel, kMgdPanelMinWidth, kMgdPanelMinHeight);
         for (int n = 0; n < kSets; ++n) {
             newSet("Set " + std::to_string(n), n);
         }
@@ -76,10 +73,11 @@ public:
     }
 
     void newSet(const std::string& name, int32_t layer) {
-        mHost->dialogUser().queueModalAnswer(host::ModalAnswer{
-            "Create a new set",
-            {host::ModalStep::type(kNameField, name), host::ModalStep::select(kLayerList, {layer}),
-             host::ModalStep::click(kConfirm)}});
+        mHost->dialogUser().queueModalAnswer(
+            host::ModalAnswer{"Create a new set",
+                              {host::ModalStep::type(kMgdSetNameItem, name),
+                               host::ModalStep::select(kMgdSetLayerListItem, {layer}),
+                               host::ModalStep::click(kMgdConfirmItem)}});
         pressButton(kMgdNewButtonItem);
     }
 
@@ -106,7 +104,7 @@ public:
 
     void printAllSets() {
         mHost->dialogUser().queueModalAnswer(
-            host::ModalAnswer{"Print settings", {host::ModalStep::click(kConfirm)}});
+            host::ModalAnswer{"Print settings", {host::ModalStep::click(kMgdConfirmItem)}});
         mHost->dialogUser().choosePanelMenuEntry(mPanel, kMenuPrintAllSets);
     }
 

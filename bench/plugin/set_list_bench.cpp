@@ -42,10 +42,6 @@ namespace {
 constexpr int kDocumentLayers = 500;
 constexpr int kRepetitions = 5;
 constexpr int32_t kFarther = 1000000; // rows, more than any list holds
-constexpr int32_t kLayerList = 4;
-constexpr int32_t kNameField = 6;
-constexpr int32_t kRenameField = 4;
-constexpr int32_t kConfirm = 1;
 
 enum class Spread { Narrow, Wide };
 
@@ -92,7 +88,7 @@ public:
         mPanel = mHost->dialogs().findDialog("Marigold");
         mHost->dialogUser().show(mPanel, true);
         // The smallest panel shows the fewest entries, so the host draws the fewest.
-        mHost->dialogUser().resize(mPanel, 206, 196);
+        mHost->dialogUser().resize(mPanel, kMgdPanelMinWidth, kMgdPanelMinHeight);
     }
 
     World(const World&) = delete;
@@ -124,17 +120,19 @@ public:
 
     // A New through its dialog, with the document layer at `layer` chosen.
     void newSet(const std::string& name, int32_t layer) {
-        mHost->dialogUser().queueModalAnswer(host::ModalAnswer{
-            "Create a new set",
-            {host::ModalStep::type(kNameField, name), host::ModalStep::select(kLayerList, {layer}),
-             host::ModalStep::click(kConfirm)}});
+        mHost->dialogUser().queueModalAnswer(
+            host::ModalAnswer{"Create a new set",
+                              {host::ModalStep::type(kMgdSetNameItem, name),
+                               host::ModalStep::select(kMgdSetLayerListItem, {layer}),
+                               host::ModalStep::click(kMgdConfirmItem)}});
         pressButton(kMgdNewButtonItem);
     }
 
     void rename(const std::string& name) {
-        mHost->dialogUser().queueModalAnswer(host::ModalAnswer{
-            "Rename set",
-            {host::ModalStep::type(kRenameField, name), host::ModalStep::click(kConfirm)}});
+        mHost->dialogUser().queueModalAnswer(
+            host::ModalAnswer{"Rename set",
+                              {host::ModalStep::type(kMgdRenameNameItem, name),
+                               host::ModalStep::click(kMgdConfirmItem)}});
         pressButton(kMgdRenameButtonItem);
     }
 

@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kDocumentLayers = 500;
 constexpr int kSets = 5000;
-constexpr int32_t kRenameField = 4;
-constexpr int32_t kConfirm = 1;
 
 void Put(std::vector<uint8_t>& bytes, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
@@ -137,9 +135,10 @@ public:
     void renameFirst(const std::string& name) {
         mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, -kSets * 2);
         mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0});
-        mHost->dialogUser().queueModalAnswer(host::ModalAnswer{
-            "Rename set",
-            {host::ModalStep::type(kRenameField, name), host::ModalStep::click(kConfirm)}});
+        mHost->dialogUser().queueModalAnswer(
+            host::ModalAnswer{"Rename set",
+                              {host::ModalStep::type(kMgdRenameNameItem, name),
+                               host::ModalStep::click(kMgdConfirmItem)}});
         pressButton(kMgdRenameButtonItem);
     }
 

@@ -40,8 +40,16 @@ inline constexpr MgdPopupKind kMgdExportPopupKind{
     .width = 413,
     .rowCount = 4,
     .firstAllSetsRow = 3,
-    .pictures = {{{17180, 17180}, {17181, 17191}, {17182, 17192}, {17183, 17193}, {17184, 17194}},
-                 {{17185, 17185}, {17185, 17185}, {17185, 17185}, {17186, 17196}, {17187, 17197}}},
+    .pictures = {{{kMgdExportPopupPictureID, kMgdExportPopupPictureID},
+                  {17181, 17191},
+                  {17182, 17192},
+                  {17183, 17193},
+                  {17184, 17194}},
+                 {{kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID},
+                  {kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID},
+                  {kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID},
+                  {17186, 17196},
+                  {17187, 17197}}},
 };
 
 inline constexpr MgdPopupKind kMgdPrintPopupKind{
@@ -50,6 +58,10 @@ inline constexpr MgdPopupKind kMgdPrintPopupKind{
     .width = 223,
     .rowCount = 2,
     .firstAllSetsRow = 2,
-    .pictures = {{{17160, 17160}, {17161, 17170}, {17162, 17171}},
-                 {{17163, 17163}, {17163, 17163}, {17164, 17172}}},
+    .pictures = {{{kMgdPrintPopupPictureID, kMgdPrintPopupPictureID},
+                  {17161, 17170},
+                  {17162, 17171}},
+                 {{kMgdPrintPopupRestrictedPictureID, kMgdPrintPopupRestrictedPictureID},
+                  {kMgdPrintPopupRestrictedPictureID, kMgdPrintPopupRestrictedPictureID},
+                  {17164, 17172}}},
 };

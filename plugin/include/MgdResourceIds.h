@@ -42,8 +42,10 @@ inline constexpr int32_t kMgdFirstLayerIconItem = 25001;
 // chosen ends with this item.
 inline constexpr int32_t kMgdPopupPictureItem = 1;
 
-// Item 1 of every modal dialog confirms it; a run it ends answers 1.
+// Item 1 of every modal dialog confirms it; a run it ends answers 1. Item 2, where a dialog
+// has one, cancels it.
 inline constexpr int32_t kMgdConfirmItem = 1;
+inline constexpr int32_t kMgdCancelItem = 2;
 
 // Items of the "Create a new set" and "Edit set" dialogs.
 inline constexpr int32_t kMgdSetLayerListItem = 4;
@@ -82,6 +84,12 @@ inline constexpr int32_t kMgdHeadCS3PictureID = 17153;
 inline constexpr int32_t kMgdBottomStripCS3PictureID = 17154;
 inline constexpr int32_t kMgdHeadPictureID = 17155;
 inline constexpr int32_t kMgdBottomStripPictureID = 17156;
+// The popups' pictures as they open, before a row is under the pointer: normal, and restricted
+// to the all-sets rows.
+inline constexpr int32_t kMgdPrintPopupPictureID = 17160;
+inline constexpr int32_t kMgdPrintPopupRestrictedPictureID = 17163;
+inline constexpr int32_t kMgdExportPopupPictureID = 17180;
+inline constexpr int32_t kMgdExportPopupRestrictedPictureID = 17185;
 
 // Host version numbers, decided from the name of the host's preferences folder.
 inline constexpr int32_t kMgdHostVersionCS3 = 13;

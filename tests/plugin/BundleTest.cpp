@@ -41,10 +41,10 @@ protected:
         const ADMDialogRef panel = host().dialogs().findDialog("Marigold");
         EXPECT_NE(panel, nullptr);
         host().dialogUser().show(panel, true);
-        host().dialogUser().queueModalAnswer(
-            host::ModalAnswer{"Create a new set",
-                              {host::ModalStep::type(6, "A set named past any short-string buffer"),
-                               host::ModalStep::click(1)}});
+        host().dialogUser().queueModalAnswer(host::ModalAnswer{
+            "Create a new set",
+            {host::ModalStep::type(kMgdSetNameItem, "A set named past any short-string buffer"),
+             host::ModalStep::click(kMgdConfirmItem)}});
         EXPECT_TRUE(host().dialogUser().clickItem(panel, kMgdNewButtonItem));
         EXPECT_EQ(host().dialogs().pendingModalAnswers(), 0u);
         const std::size_t blocks = host().liveBlocks();

@@ -8,6 +8,7 @@
 
 #include "host/DialogUser.h"
 #include "host/User.h"
+#include "sdk/ADMSuites.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 struct EnablingRow {
     const char* name;
     bool documentOpen;
-    std::vector<bool> buttons;     // items 1 to 7
+    std::vector<bool> buttons;     // the buttons, New to Delete
     std::vector<bool> menuEntries; // positions 0 to 12
 };
 
@@ -31,13 +32,13 @@ TEST_P(EnablingTest, ButtonsAndMenuEntriesFollowTheCounts) {
     startMarigold();
 
     std::vector<bool> buttons;
-    for (int32_t item = 1; item <= 7; ++item) {
+    for (int32_t item = kMgdNewButtonItem; item <= kMgdDeleteButtonItem; ++item) {
         buttons.push_back(panelItem(item).enabled);
     }
     EXPECT_EQ(buttons, row.buttons);
     std::vector<bool> entries;
     for (const host::EntryInfo& entry :
-         host().dialogs().listEntries(host().dialogs().findItem(panel(), -5))) {
+         host().dialogs().listEntries(host().dialogs().findItem(panel(), kADMPanelMenuItemID))) {
         entries.push_back(entry.enabled);
     }
     EXPECT_EQ(entries, row.menuEntries);

@@ -6,9 +6,11 @@
 
 #include "host/Notifiers.h"
 #include "host/User.h"
+#include "sdk/ErrorCodes.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,57 @@ TEST_F(EyeClickTest, OffKeepsALayerThatAnotherShownSetHolds) {
     EXPECT_EQ(visibleLayers(), Titles{"Paper"});
     EXPECT_EQ(Eyes(sets()), (std::vector<bool>{false, true}));
 }
+
+// A read of the host refused once, in the click or in the refresh after it: the eye ends as
+// the layers show. A click refused changes neither its eye nor the layers.
+struct RefusedReadRow {
+    const char* name;
+    const char* refused; // the host operation, as the misuse log names it
+    int nth;             // which call of it from the click on
+    bool on;             // the click switches the eye on, else off
+    bool eyeOn;          // after the click
+    Titles visible;      // after the click
+};
+
+void PrintTo(const RefusedReadRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EyeRefusedReadTest : public SetListFixture,
+                           public ::testing::WithParamInterface<RefusedReadRow> {};
+
+// Mine holds Ink. Switched on from Ink and Paper shown; switched off from Ink alone shown.
+TEST_P(EyeRefusedReadTest, LeavesTheEyeAsTheLayersShow) {
+    const RefusedReadRow& row = GetParam();
+    startWithDocument({"Ink", "Paper", "Notes"},
+                      row.on ? Titles{"Notes"} : Titles{"Paper", "Notes"});
+    newSet("Mine", {0});
+    ASSERT_EQ(sets()[0].eyeOn, !row.on);
+
+    host().failOperationAt(row.refused, row.nth, kCantHappenErr);
+    clickEye(0);
+
+    EXPECT_EQ(visibleLayers(), row.visible);
+    EXPECT_EQ(sets()[0].eyeOn, row.eyeOn);
+    // The eye works again once the host answers.
+    if (row.eyeOn != row.on) {
+        ASSERT_TRUE(clickEye(0));
+        EXPECT_EQ(sets()[0].eyeOn, row.on);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EyeRefusedReadTest,
+    ::testing::Values(
+        RefusedReadRow{"OnLayerCount", "AILayerSuite.CountLayers", 1, true, false,
+                       Titles{"Ink", "Paper"}},
+        RefusedReadRow{"OnSecondLayer", "AILayerSuite.GetNthLayer", 2, true, false,
+                       Titles{"Ink", "Paper"}},
+        RefusedReadRow{"OnVisibility", "AILayerSuite.GetLayerVisible", 1, true, false,
+                       Titles{"Ink", "Paper"}},
+        RefusedReadRow{"OnRefreshCount", "AILayerSuite.CountLayers", 2, true, true, Titles{"Ink"}},
+        RefusedReadRow{"OffRefreshCount", "AILayerSuite.CountLayers", 1, false, false, Titles{}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace marigold_test

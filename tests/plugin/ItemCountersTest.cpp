@@ -141,7 +141,7 @@ TEST_P(ItemLimitTest, TheFiveThousandthItemIsTheLast) {
         EXPECT_EQ(panel.mEyeItemCount, row.counted + (row.made ? 1 : 0));
         if (row.made) {
             const auto* set = static_cast<const MgdPanelEntryData*>(entries[0].userData);
-            EXPECT_EQ(host().dialogs().itemInfo(set->item)->id, 25000);
+            EXPECT_EQ(host().dialogs().itemInfo(set->item)->id, kMgdFirstLayerIconItem - 1);
         }
     } else {
         // The set itself is made; only its layer is refused, and the command ends there.
@@ -161,10 +161,10 @@ TEST_P(ItemLimitTest, TheFiveThousandthItemIsTheLast) {
         if (row.made) {
             const auto* layer =
                 static_cast<const MgdPanelEntryData*>(entries[0].children[0].userData);
-            EXPECT_EQ(host().dialogs().itemInfo(layer->item)->id, 30000);
+            EXPECT_EQ(host().dialogs().itemInfo(layer->item)->id, kMgdFillerItem);
             // The filler, made first with that ID, is still the item the ID finds.
             EXPECT_EQ(panelItem(kMgdFillerItem).picture, kMgdFillerPictureID);
-            EXPECT_EQ(panelItem(kMgdFillerItem).bounds.top, kMgdListTop + 20);
+            EXPECT_EQ(panelItem(kMgdFillerItem).bounds.top, kMgdListTop + kMgdEntryHeight);
         }
     }
     EXPECT_EQ(undoCalls(), undoBefore + (row.made ? 1 : 0));

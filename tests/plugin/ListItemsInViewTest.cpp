@@ -77,7 +77,7 @@ TEST_F(ListItemsInViewTest, IconsOfAnExpandedSetAboveTheListTakeNoPress) {
 TEST_F(ListItemsInViewTest, ALongListKeepsEveryItemOfARowOutOfViewHidden) {
     startWithDocument({"Ink"});
     // At its smallest the panel shows fewest rows, and the host draws only those.
-    ASSERT_TRUE(host().dialogUser().resize(panel(), 206, 196));
+    ASSERT_TRUE(host().dialogUser().resize(panel(), kMgdPanelMinWidth, kMgdPanelMinHeight));
     std::vector<std::string> names;
     for (int n = 0; n < 1700; ++n) {
         names.push_back("Set " + std::to_string(n));

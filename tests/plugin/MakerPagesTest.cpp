@@ -4,6 +4,7 @@
 #include "MarigoldFixture.h"
 
 #include "MgdAboutDialog.h"
+#include "MgdResourceIds.h"
 
 #include "host/DialogUser.h"
 #include "host/User.h"
@@ -37,13 +38,13 @@ protected:
 };
 
 TEST_F(MakerPagesTest, HelpIconOpensTheHelpPageWithoutAsking) {
-    ASSERT_TRUE(host().dialogUser().clickItem(panel(), 8));
+    ASSERT_TRUE(host().dialogUser().clickItem(panel(), kMgdHelpIconItem));
 
     EXPECT_EQ(opened.all(), std::vector<std::string>{setting("helpURL")});
     EXPECT_TRUE(host().dialogs().runs().empty()) << "no confirmation was asked for";
 }
 
-// The logo opens the web site only when the confirmation closes with its item 1.
+// The logo opens the web site only when the confirmation closes with its confirming item.
 struct ConfirmationRow {
     const char* name;
     int32_t closingItem;
@@ -57,7 +58,7 @@ TEST_P(HeadLogoTest, OpensTheWebSiteOnlyWhenConfirmed) {
     host().dialogUser().queueModalAnswer(host::ModalAnswer{
         "Web Access Confirmation", {host::ModalStep::click(GetParam().closingItem)}});
 
-    ASSERT_TRUE(host().dialogUser().clickItem(panel(), 9));
+    ASSERT_TRUE(host().dialogUser().clickItem(panel(), kMgdHeadLogoItem));
     ASSERT_EQ(host().dialogs().runs().size(), 1u);
     EXPECT_EQ(host().dialogs().runs()[0].result, GetParam().closingItem);
     EXPECT_EQ(opened.all(), GetParam().opens ? std::vector<std::string>{setting("webSiteURL")}
@@ -66,8 +67,8 @@ TEST_P(HeadLogoTest, OpensTheWebSiteOnlyWhenConfirmed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HeadLogoTest,
-                         ::testing::Values(ConfirmationRow{"Confirmed", 1, true},
-                                           ConfirmationRow{"Cancelled", 2, false}),
+                         ::testing::Values(ConfirmationRow{"Confirmed", kMgdConfirmItem, true},
+                                           ConfirmationRow{"Cancelled", kMgdCancelItem, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What each modal dialog shows while it runs, read when the simulated user turns to it.
@@ -96,7 +97,7 @@ TEST_P(ModalDialogTextTest, ShowsItsText) {
     if (std::string(row.dialog) == "About Marigold") {
         host().user().chooseMenuItem("About Marigold", "Marigold...");
     } else {
-        host().dialogUser().clickItem(panel(), 9);
+        host().dialogUser().clickItem(panel(), kMgdHeadLogoItem);
     }
     EXPECT_EQ(shown, row.expected);
     EXPECT_TRUE(opened.all().empty());
@@ -104,22 +105,23 @@ TEST_P(ModalDialogTextTest, ShowsItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ModalDialogTextTest,
-    ::testing::Values(DialogTextRow{"AboutVersion", "About Marigold", 2, false,
-                                    "Marigold Plugin Ver. 1.04", 1},
-                      DialogTextRow{"WebQuestion", "Web Access Confirmation", 3, false,
-                                    "Visit the Marigold website?", 2},
-                      DialogTextRow{"WebConfirmTip", "Web Access Confirmation", 1, true,
-                                    "Visit the Marigold website?", 2}),
+    ::testing::Values(DialogTextRow{"AboutVersion", "About Marigold", kMgdAboutVersionItem, false,
+                                    "Marigold Plugin Ver. 1.04", kMgdConfirmItem},
+                      DialogTextRow{"WebQuestion", "Web Access Confirmation", kMgdWebQuestionItem,
+                                    false, "Visit the Marigold website?", kMgdCancelItem},
+                      DialogTextRow{"WebConfirmTip", "Web Access Confirmation", kMgdConfirmItem,
+                                    true, "Visit the Marigold website?", kMgdCancelItem}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MakerPagesTest, AboutLinkOpensTheWebSite) {
     host().dialogUser().queueModalAnswer(host::ModalAnswer{
-        "About Marigold", {host::ModalStep::click(3), host::ModalStep::click(1)}});
+        "About Marigold",
+        {host::ModalStep::click(kMgdAboutWebSiteItem), host::ModalStep::click(kMgdConfirmItem)}});
 
     EXPECT_EQ(host().user().chooseMenuItem("About Marigold", "Marigold..."), 0);
     EXPECT_EQ(opened.all(), std::vector<std::string>{setting("webSiteURL")});
     ASSERT_EQ(host().dialogs().runs().size(), 1u);
-    EXPECT_EQ(host().dialogs().runs()[0].result, 1);
+    EXPECT_EQ(host().dialogs().runs()[0].result, kMgdConfirmItem);
 }
 
 // Only a user's change on the link or the help icon opens a page; the host's other
@@ -138,13 +140,13 @@ TEST_P(LinkNotificationTest, OpensOnlyOnAUserChange) {
     HostSuite<ADMItemSuite> items(host(), sdk::kADMItemSuite);
     // The About dialog's link, on a window of its resource that stays open for the test.
     const ADMDialogRef about =
-        dialogs->Create(plugin(), "About Marigold", 19000, 0, nullptr, nullptr, 0);
+        dialogs->Create(plugin(), "About Marigold", kMgdAboutDialogID, 0, nullptr, nullptr, 0);
     ASSERT_NE(about, nullptr);
-    const ADMItemRef link = dialogs->GetItem(about, 3);
+    const ADMItemRef link = dialogs->GetItem(about, kMgdAboutWebSiteItem);
     items->SetNotifyProc(link, &MgdAboutDialog::TxtUrlNotifyProc);
 
     items->SendNotify(link, GetParam().type);
-    items->SendNotify(dialogs->GetItem(panel(), 8), GetParam().type);
+    items->SendNotify(dialogs->GetItem(panel(), kMgdHelpIconItem), GetParam().type);
     const std::vector<std::string> expected =
         GetParam().opens ? std::vector<std::string>{setting("webSiteURL"), setting("helpURL")}
                          : std::vector<std::string>{};
@@ -163,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MakerPagesTest, ALogoNotificationOtherThanAUserChangeAsksNothing) {
     HostSuite<ADMDialogSuite> dialogs(host(), sdk::kADMDialogSuite);
     HostSuite<ADMItemSuite> items(host(), sdk::kADMItemSuite);
-    items->SendNotify(dialogs->GetItem(panel(), 9), kADMIntermediateChangedNotifier);
+    items->SendNotify(dialogs->GetItem(panel(), kMgdHeadLogoItem), kADMIntermediateChangedNotifier);
 
     EXPECT_TRUE(host().dialogs().runs().empty());
     EXPECT_TRUE(opened.all().empty());
@@ -188,10 +190,10 @@ TEST_P(MissingSettingTest, ShowsAnErrorAndOpensNothing) {
     startApp();
     OpenedAddresses opened;
     host().dialogUser().show(panel(), true);
-    const bool asks = row.clickedItem == 9; // the logo asks before it opens anything
+    const bool asks = row.clickedItem == kMgdHeadLogoItem; // the logo asks before it opens anything
     for (int run = 0; asks && run < 2; ++run) {
-        host().dialogUser().queueModalAnswer(
-            host::ModalAnswer{"Web Access Confirmation", {host::ModalStep::click(1)}});
+        host().dialogUser().queueModalAnswer(host::ModalAnswer{
+            "Web Access Confirmation", {host::ModalStep::click(kMgdConfirmItem)}});
     }
 
     // Twice: the settings are read once, and a missing one stays missing.
@@ -207,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MissingSettingRow{"NoHelpAddress",
                           {"/settings/helpURL"},
-                          8,
+                          kMgdHelpIconItem,
                           "Error: the setting helpURL is missing from the plug-in's resources"},
         MissingSettingRow{"NoSettingsAtAll",
                           {"/settings"},
-                          9,
+                          kMgdHeadLogoItem,
                           "Error: the setting webSiteURL is missing from the plug-in's resources"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -33,6 +33,8 @@ void PrintTo(const FailureRow& row, std::ostream* out) {
     *out << row.name;
 }
 
+using NotifierFailureTestBase = SetListFixture;
+
 class NotifierFailureTest : public SetListFixture,
                             public ::testing::WithParamInterface<FailureRow> {};
 
@@ -71,6 +73,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "AI Edit Layer List Changed Notifier", kCantHappenErr, 0, false,
                    Titles{"Ink", "Paper"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The second title read of the refresh refused, after the renamed layer's was read: the refresh
+// ends before it changes any entry, as it does at a refused count; the next one shows the new
+// title.
+TEST_F(NotifierFailureTestBase, ARefusedTitleReadChangesNoEntryAndTheNextRefreshShowsTheTitle) {
+    startWithDocument({"Ink", "Paper", "Notes"});
+    newSet("Both", {0, 1});
+    newSet("Notes", {2});
+    host().user().currentDocument().modified = false;
+    const int undoBefore = undoCalls();
+
+    host().failOperationAt("AILayerSuite.GetLayerTitle", 2, kCantHappenErr);
+    host().user().rename(host().user().layer("Paper"), "Grey paper");
+
+    EXPECT_EQ(sets()[0].layers, (Titles{"Ink", "Paper"}));
+    EXPECT_EQ(undoCalls(), undoBefore);
+    EXPECT_FALSE(host().user().currentDocument().modified);
+
+    host().user().setLocked(host().user().layer("Notes"), true);
+    EXPECT_EQ(sets()[0].layers, (Titles{"Ink", "Grey paper"}));
+    EXPECT_EQ(sets()[1].layers, (Titles{"Notes"}));
+}
 
 } // namespace
 } // namespace marigold_test

@@ -3,6 +3,7 @@
 #include "MarigoldFixture.h"
 
 #include "MgdPanel.h"
+#include "MgdResourceIds.h"
 
 #include "host/DialogUser.h"
 #include "host/adm/Inspection.h"
@@ -26,10 +27,13 @@ TEST_F(PanelWindowTest, ButtonsShowTheirThreePicturesAndToolTips) {
         bool tracked;
     };
     const Row rows[] = {
-        {1, 17101, "Create new set", false}, {2, 17104, "Export", true},
-        {3, 17107, "Rename set", false},     {4, 17110, "Print", true},
-        {5, 17113, "Undo", false},           {6, 17116, "Redo", false},
-        {7, 17119, "Delete", false},
+        {kMgdNewButtonItem, kMgdNewButtonPictureID, "Create new set", false},
+        {kMgdExportButtonItem, 17104, "Export", true},
+        {kMgdRenameButtonItem, 17107, "Rename set", false},
+        {kMgdPrintButtonItem, 17110, "Print", true},
+        {kMgdUndoButtonItem, 17113, "Undo", false},
+        {kMgdRedoButtonItem, 17116, "Redo", false},
+        {kMgdDeleteButtonItem, 17119, "Delete", false},
     };
     for (const Row& row : rows) {
         const host::ItemInfo button = panelItem(row.item);
@@ -46,28 +50,28 @@ TEST_F(PanelWindowTest, WindowCarriesItsLimitsIconsMenuAndCreatedItems) {
     startMarigold();
     const host::DialogInfo window = panelInfo();
     EXPECT_EQ(window.style, 5);
-    EXPECT_EQ(window.minWidth, 206);
-    EXPECT_EQ(window.minHeight, 196);
+    EXPECT_EQ(window.minWidth, kMgdPanelMinWidth);
+    EXPECT_EQ(window.minHeight, kMgdPanelMinHeight);
     EXPECT_EQ(window.maxWidth, 30000);
     EXPECT_EQ(window.maxHeight, 30000);
-    EXPECT_EQ(window.verticalIncrement, 20);
-    EXPECT_EQ(window.icons[0], 17201);
-    EXPECT_EQ(window.icons[1], 17202);
+    EXPECT_EQ(window.verticalIncrement, kMgdEntryHeight);
+    EXPECT_EQ(window.icons[0], kMgdPanelIconID);
+    EXPECT_EQ(window.icons[1], kMgdPanelIconAltID);
 
-    const host::ItemInfo filler = panelItem(30000);
+    const host::ItemInfo filler = panelItem(kMgdFillerItem);
     EXPECT_EQ(filler.kind, host::ItemKind::PictureStatic);
     EXPECT_EQ(filler.bounds, (ADMRect{52, 0, 552, 17}));
-    const host::ItemInfo indicator = panelItem(30001);
+    const host::ItemInfo indicator = panelItem(kMgdDragIndicatorItem);
     EXPECT_EQ(indicator.kind, host::ItemKind::Frame);
     EXPECT_FALSE(indicator.visible);
-    EXPECT_EQ(panelItem(11).style, 3);
-    EXPECT_TRUE(panelItem(8).hasNotifyProc);
-    EXPECT_TRUE(panelItem(9).hasNotifyProc);
+    EXPECT_EQ(panelItem(kMgdSetListItem).style, 3);
+    EXPECT_TRUE(panelItem(kMgdHelpIconItem).hasNotifyProc);
+    EXPECT_TRUE(panelItem(kMgdHeadLogoItem).hasNotifyProc);
 
     std::vector<int32_t> ids;
     std::vector<bool> separators;
     for (const host::EntryInfo& entry :
-         host().dialogs().listEntries(host().dialogs().findItem(panel(), -5))) {
+         host().dialogs().listEntries(host().dialogs().findItem(panel(), kADMPanelMenuItemID))) {
         ids.push_back(entry.id);
         separators.push_back(entry.separator);
     }
@@ -93,23 +97,26 @@ TEST_P(HostVersionTest, DecidesTheVersionAndThePictures) {
     startMarigold();
 
     EXPECT_EQ(MgdPanel::GetThisPointer(panel())->mHostVersion, row.expectedVersion);
-    const bool cs3 = row.expectedVersion == 13;
-    EXPECT_EQ(panelItem(30000).picture, cs3 ? 17144 : 17146);
-    EXPECT_EQ(panelItem(10).picture, cs3 ? 17153 : 17155);
-    EXPECT_EQ(panelItem(12).picture, cs3 ? 17154 : 17156);
+    const bool cs3 = row.expectedVersion == kMgdHostVersionCS3;
+    EXPECT_EQ(panelItem(kMgdFillerItem).picture,
+              cs3 ? kMgdFillerCS3PictureID : kMgdFillerPictureID);
+    EXPECT_EQ(panelItem(kMgdHeadPictureItem).picture,
+              cs3 ? kMgdHeadCS3PictureID : kMgdHeadPictureID);
+    EXPECT_EQ(panelItem(kMgdBottomStripItem).picture,
+              cs3 ? kMgdBottomStripCS3PictureID : kMgdBottomStripPictureID);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, HostVersionTest,
-    ::testing::Values(VersionRow{"CS3", host::HostVersion::CS3, "Settings", 13},
-                      VersionRow{"CS4", host::HostVersion::CS4, "Settings", 14},
-                      VersionRow{"CS5", host::HostVersion::CS5, "Settings", 15},
+    ::testing::Values(VersionRow{"CS3", host::HostVersion::CS3, "Settings", kMgdHostVersionCS3},
+                      VersionRow{"CS4", host::HostVersion::CS4, "Settings", kMgdHostVersionCS4},
+                      VersionRow{"CS5", host::HostVersion::CS5, "Settings", kMgdHostVersionCS5},
                       VersionRow{"CS4InsideCS5Text", host::HostVersion::CS4,
-                                 "Adobe Illustrator CS5 Settings", 14},
+                                 "Adobe Illustrator CS5 Settings", kMgdHostVersionCS4},
                       VersionRow{"CS5InsideCS4Text", host::HostVersion::CS5,
-                                 "Adobe Illustrator CS4 Settings", 14},
+                                 "Adobe Illustrator CS4 Settings", kMgdHostVersionCS4},
                       VersionRow{"CS3InsideCS5Text", host::HostVersion::CS3,
-                                 "Adobe Illustrator CS5 Settings", 15}),
+                                 "Adobe Illustrator CS5 Settings", kMgdHostVersionCS5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LayoutRow {
@@ -125,30 +132,35 @@ class PanelLayoutTest : public MarigoldFixture, public ::testing::WithParamInter
 TEST_P(PanelLayoutTest, ListAndBottomStripFollowTheWindowAndNothingElseMoves) {
     startMarigold();
     const LayoutRow& row = GetParam();
-    const ADMRect newButton = panelItem(1).bounds;
-    const ADMRect logo = panelItem(9).bounds;
+    const ADMRect newButton = panelItem(kMgdNewButtonItem).bounds;
+    const ADMRect logo = panelItem(kMgdHeadLogoItem).bounds;
 
     ASSERT_TRUE(host().dialogUser().resize(panel(), row.width, row.height));
-    EXPECT_EQ(panelItem(11).bounds, row.list);
-    EXPECT_EQ(panelItem(12).bounds, row.strip);
-    EXPECT_EQ(panelItem(1).bounds, newButton);
-    EXPECT_EQ(panelItem(9).bounds, logo);
+    EXPECT_EQ(panelItem(kMgdSetListItem).bounds, row.list);
+    EXPECT_EQ(panelItem(kMgdBottomStripItem).bounds, row.strip);
+    EXPECT_EQ(panelItem(kMgdNewButtonItem).bounds, newButton);
+    EXPECT_EQ(panelItem(kMgdHeadLogoItem).bounds, logo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PanelLayoutTest,
-    ::testing::Values(LayoutRow{"Minimum", 206, 196, {52, 17, 184, 208}, {184, 0, 196, 188}},
+    ::testing::Values(LayoutRow{"Minimum",
+                                kMgdPanelMinWidth,
+                                kMgdPanelMinHeight,
+                                {52, 17, 184, 208},
+                                {184, 0, 196, 188}},
                       LayoutRow{"Larger", 320, 396, {52, 17, 384, 322}, {384, 0, 396, 302}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelWindowTest, FirstLayoutFitsTheResourceSize) {
     startMarigold();
     const host::DialogInfo window = panelInfo();
-    EXPECT_EQ(panelItem(11).bounds.right, window.width + 2);
-    EXPECT_EQ(panelItem(11).bounds.bottom, window.height - 12);
-    EXPECT_EQ(panelItem(12).bounds, (ADMRect{static_cast<int16_t>(window.height - 12), 0,
-                                             static_cast<int16_t>(window.height),
-                                             static_cast<int16_t>(window.width - 18)}));
+    EXPECT_EQ(panelItem(kMgdSetListItem).bounds.right, window.width + 2);
+    EXPECT_EQ(panelItem(kMgdSetListItem).bounds.bottom, window.height - 12);
+    EXPECT_EQ(
+        panelItem(kMgdBottomStripItem).bounds,
+        (ADMRect{static_cast<int16_t>(window.height - 12), 0, static_cast<int16_t>(window.height),
+                 static_cast<int16_t>(window.width - 18)}));
 }
 
 // Eye items stand over the list; the window's tracker redraws them only within the list's
@@ -158,7 +170,8 @@ protected:
     void SetUp() override {
         startMarigold();
         host().dialogUser().show(panel(), true);
-        ASSERT_TRUE(host().dialogUser().resize(panel(), 206, 196)); // list {52, 17, 184, 208}
+        ASSERT_TRUE(host().dialogUser().resize(panel(), kMgdPanelMinWidth,
+                                               kMgdPanelMinHeight)); // list {52, 17, 184, 208}
         HostSuite<ADMDialogSuite> dialogs(host(), sdk::kADMDialogSuite);
         const ADMRect eyes[] = {
             {40, 0, 60, 17},   // partly above the list
@@ -167,7 +180,7 @@ protected:
             {10, 0, 30, 17},   // wholly above
             {190, 0, 210, 17}, // wholly below
         };
-        int32_t id = 20001;
+        int32_t id = kMgdFirstEyeItem;
         for (const ADMRect& bounds : eyes) {
             ASSERT_NE(dialogs->CreateItem(panel(), id++, kADMPictureStaticType, &bounds, nullptr,
                                           nullptr, 0),
@@ -189,12 +202,13 @@ protected:
 TEST_F(PanelTrackerTest, APressRedrawsEyesWithinTheListAndTheFixedItems) {
     host().dialogUser().press(panel(), ADMPoint{120, 100});
 
-    EXPECT_EQ(redrawnRects(20001), (std::vector<ADMRect>{{12, 0, 20, 17}}));
-    EXPECT_EQ(redrawnRects(20002), (std::vector<ADMRect>{{0, 0, 20, 17}}));
-    EXPECT_EQ(redrawnRects(20003), (std::vector<ADMRect>{{0, 0, 8, 17}}));
-    EXPECT_TRUE(redrawnRects(20004).empty());
-    EXPECT_TRUE(redrawnRects(20005).empty());
-    for (const int32_t fixed : {1, 4, 8, 10, 12}) {
+    EXPECT_EQ(redrawnRects(kMgdFirstEyeItem), (std::vector<ADMRect>{{12, 0, 20, 17}}));
+    EXPECT_EQ(redrawnRects(kMgdFirstEyeItem + 1), (std::vector<ADMRect>{{0, 0, 20, 17}}));
+    EXPECT_EQ(redrawnRects(kMgdFirstEyeItem + 2), (std::vector<ADMRect>{{0, 0, 8, 17}}));
+    EXPECT_TRUE(redrawnRects(kMgdFirstEyeItem + 3).empty());
+    EXPECT_TRUE(redrawnRects(kMgdFirstEyeItem + 4).empty());
+    for (const int32_t fixed : {kMgdNewButtonItem, kMgdPrintButtonItem, kMgdHelpIconItem,
+                                kMgdHeadPictureItem, kMgdBottomStripItem}) {
         EXPECT_FALSE(redrawnRects(fixed).empty()) << fixed;
     }
     host().dialogUser().release(panel(), ADMPoint{120, 100});
@@ -205,7 +219,9 @@ TEST_F(PanelTrackerTest, AReleaseOnlyRunsTheDefaultTracking) {
     host().dialogs().clearRedraws(panel());
 
     host().dialogUser().release(panel(), ADMPoint{120, 100});
-    for (const int32_t id : {20001, 20002, 20003, 1, 4, 8, 10, 12}) {
+    for (const int32_t id :
+         {kMgdFirstEyeItem, kMgdFirstEyeItem + 1, kMgdFirstEyeItem + 2, kMgdNewButtonItem,
+          kMgdPrintButtonItem, kMgdHelpIconItem, kMgdHeadPictureItem, kMgdBottomStripItem}) {
         EXPECT_TRUE(redrawnRects(id).empty()) << id;
     }
 }
@@ -214,7 +230,7 @@ TEST_F(PanelWindowTest, AWindowWhoseListCarriesNoPanelIsRefusedWithCant) {
     startMarigold();
     HostSuite<ADMDialogSuite> dialogs(host(), sdk::kADMDialogSuite);
     const ADMDialogRef stranger =
-        dialogs->Create(plugin(), "Stranger", 17200, 5, nullptr, nullptr, 0);
+        dialogs->Create(plugin(), "Stranger", kMgdPanelDialogID, 5, nullptr, nullptr, 0);
     ASSERT_NE(stranger, nullptr);
 
     try {
@@ -229,7 +245,10 @@ TEST_F(PanelWindowTest, AWindowWhoseListCarriesNoPanelIsRefusedWithCant) {
     host().dialogs().clearRedraws(stranger);
     host().dialogUser().press(stranger, ADMPoint{120, 100});
     host().dialogUser().release(stranger, ADMPoint{120, 100});
-    EXPECT_TRUE(host().dialogs().itemInfo(host().dialogs().findItem(stranger, 1))->redraws.empty());
+    EXPECT_TRUE(host()
+                    .dialogs()
+                    .itemInfo(host().dialogs().findItem(stranger, kMgdNewButtonItem))
+                    ->redraws.empty());
     dialogs->Destroy(stranger);
 }
 

@@ -2,11 +2,15 @@
 // application's start, shut-down and unload.
 #include "MarigoldFixture.h"
 
+#include "MgdResourceIds.h"
+
 #include "host/Menus.h"
 #include "sdk/ErrorCodes.h"
 #include "sdk/SuiteNames.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace marigold_test {
 namespace {
@@ -211,8 +215,12 @@ TEST_P(BrokenPanelTest, ApplicationStartAnswersAnError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BrokenPanelTest,
-    ::testing::Values(BrokenPanelRow{"NoPanelDialog", {"/dialogs/17200"}, false},
-                      BrokenPanelRow{"NoPanelIcons", {"/icons/17201", "/icons/17202"}, true}),
+    ::testing::Values(
+        BrokenPanelRow{"NoPanelDialog", {"/dialogs/" + std::to_string(kMgdPanelDialogID)}, false},
+        BrokenPanelRow{"NoPanelIcons",
+                       {"/icons/" + std::to_string(kMgdPanelIconID),
+                        "/icons/" + std::to_string(kMgdPanelIconAltID)},
+                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

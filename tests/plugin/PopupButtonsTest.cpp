@@ -32,7 +32,6 @@ namespace {
 
 constexpr const char* kExportPopup = "Export submenu";
 constexpr const char* kPrintPopup = "Print submenu";
-constexpr int32_t kPrintSettingsCancel = 2;
 
 // Points in the popup's picture, 100 points in from its left: the middle of a row, and a point
 // above the first row.
@@ -49,7 +48,7 @@ struct PopupRun {
     std::string name;
     int32_t resourceID = 0;
     ADMPoint origin{};             // the popup's top-left corner on the screen
-    std::vector<int32_t> pictures; // item 1 as the popup opened, then after each step
+    std::vector<int32_t> pictures; // the picture item as the popup opened, then after each step
 };
 
 struct Button {
@@ -85,8 +84,8 @@ protected:
             return std::optional<host::PromptAnswer>(host::PromptAnswer{kCanceledErr, {}});
         });
         host().dialogs().setModalAnswerSource([](ADMDialogRef) {
-            return std::optional<host::ModalAnswer>(host::ModalAnswer{
-                "Print settings", {host::ModalStep::click(kPrintSettingsCancel)}});
+            return std::optional<host::ModalAnswer>(
+                host::ModalAnswer{"Print settings", {host::ModalStep::click(kMgdCancelItem)}});
         });
     }
 
@@ -158,14 +157,14 @@ TEST_F(PopupButtonsTest, EachButtonOpensItsOwnPopupBesideIt) {
         press(kExport, {host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows)});
     ASSERT_TRUE(exportRun.opened);
     EXPECT_EQ(exportRun.name, kExportPopup);
-    EXPECT_EQ(exportRun.resourceID, 18350);
-    EXPECT_EQ(exportRun.pictures.front(), 17180);
+    EXPECT_EQ(exportRun.resourceID, kMgdExportPopupDialogID);
+    EXPECT_EQ(exportRun.pictures.front(), kMgdExportPopupPictureID);
     const PopupRun printRun =
         press(kPrint, {host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows)});
     ASSERT_TRUE(printRun.opened);
     EXPECT_EQ(printRun.name, kPrintPopup);
-    EXPECT_EQ(printRun.resourceID, 18300);
-    EXPECT_EQ(printRun.pictures.front(), 17160);
+    EXPECT_EQ(printRun.resourceID, kMgdPrintPopupDialogID);
+    EXPECT_EQ(printRun.pictures.front(), kMgdPrintPopupPictureID);
 }
 
 struct ReleaseRow {
@@ -238,42 +237,72 @@ struct PictureRow {
 };
 
 const PictureRow kPictureRows[] = {
-    {"print CS3", host::HostVersion::CS3, &kPrint, false, {17160, 17160, 17161, 17162}},
-    {"print CS4", host::HostVersion::CS4, &kPrint, false, {17160, 17160, 17170, 17171}},
-    {"print CS5", host::HostVersion::CS5, &kPrint, false, {17160, 17160, 17170, 17171}},
-    {"print restricted CS3", host::HostVersion::CS3, &kPrint, true, {17163, 17163, 17163, 17164}},
-    {"print restricted CS4", host::HostVersion::CS4, &kPrint, true, {17163, 17163, 17163, 17172}},
-    {"print restricted CS5", host::HostVersion::CS5, &kPrint, true, {17163, 17163, 17163, 17172}},
+    {"print CS3",
+     host::HostVersion::CS3,
+     &kPrint,
+     false,
+     {kMgdPrintPopupPictureID, kMgdPrintPopupPictureID, 17161, 17162}},
+    {"print CS4",
+     host::HostVersion::CS4,
+     &kPrint,
+     false,
+     {kMgdPrintPopupPictureID, kMgdPrintPopupPictureID, 17170, 17171}},
+    {"print CS5",
+     host::HostVersion::CS5,
+     &kPrint,
+     false,
+     {kMgdPrintPopupPictureID, kMgdPrintPopupPictureID, 17170, 17171}},
+    {"print restricted CS3",
+     host::HostVersion::CS3,
+     &kPrint,
+     true,
+     {kMgdPrintPopupRestrictedPictureID, kMgdPrintPopupRestrictedPictureID,
+      kMgdPrintPopupRestrictedPictureID, 17164}},
+    {"print restricted CS4",
+     host::HostVersion::CS4,
+     &kPrint,
+     true,
+     {kMgdPrintPopupRestrictedPictureID, kMgdPrintPopupRestrictedPictureID,
+      kMgdPrintPopupRestrictedPictureID, 17172}},
+    {"print restricted CS5",
+     host::HostVersion::CS5,
+     &kPrint,
+     true,
+     {kMgdPrintPopupRestrictedPictureID, kMgdPrintPopupRestrictedPictureID,
+      kMgdPrintPopupRestrictedPictureID, 17172}},
     {"export CS3",
      host::HostVersion::CS3,
      &kExport,
      false,
-     {17180, 17180, 17181, 17182, 17183, 17184}},
+     {kMgdExportPopupPictureID, kMgdExportPopupPictureID, 17181, 17182, 17183, 17184}},
     {"export CS4",
      host::HostVersion::CS4,
      &kExport,
      false,
-     {17180, 17180, 17191, 17192, 17193, 17194}},
+     {kMgdExportPopupPictureID, kMgdExportPopupPictureID, 17191, 17192, 17193, 17194}},
     {"export CS5",
      host::HostVersion::CS5,
      &kExport,
      false,
-     {17180, 17180, 17191, 17192, 17193, 17194}},
+     {kMgdExportPopupPictureID, kMgdExportPopupPictureID, 17191, 17192, 17193, 17194}},
     {"export restricted CS3",
      host::HostVersion::CS3,
      &kExport,
      true,
-     {17185, 17185, 17185, 17185, 17186, 17187}},
+     {kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID,
+      kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID, 17186, 17187}},
     {"export restricted CS4",
      host::HostVersion::CS4,
      &kExport,
      true,
-     {17185, 17185, 17185, 17185, 17196, 17197}},
+     {kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID,
+      kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID, 17196, 17197}},
     {"export restricted CS5",
      host::HostVersion::CS5,
      &kExport,
      true,
-     {17185, 17185, 17185, 17185, 17196, 17197}},
+     {kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID,
+      kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID, 17196, 17197}},
 };
 
 void PrintTo(const PictureRow& row, std::ostream* out) {
@@ -332,7 +361,7 @@ TEST_F(PopupButtonsTest, RestrictedOnlyTheAllSetsRowsCanBeChosen) {
 }
 
 // The popup opens restricted exactly when the selected sets hold no layer: the print popup
-// shows 17163 then, else 17160.
+// shows its restricted picture then, else its normal one.
 TEST_F(PopupButtonsTest, ItOpensRestrictedWhenNoSelectedSetHoldsALayer) {
     startWithSet();
     const auto openingPicture = [this] {
@@ -340,15 +369,16 @@ TEST_F(PopupButtonsTest, ItOpensRestrictedWhenNoSelectedSetHoldsALayer) {
             press(kPrint, {host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows)});
         return run.pictures.empty() ? -1 : run.pictures.front();
     };
-    EXPECT_EQ(openingPicture(), 17160) << "one selected set with layers";
+    EXPECT_EQ(openingPicture(), kMgdPrintPopupPictureID) << "one selected set with layers";
     deselectTheSet();
-    EXPECT_EQ(openingPicture(), 17163) << "no selected set";
+    EXPECT_EQ(openingPicture(), kMgdPrintPopupRestrictedPictureID) << "no selected set";
     newSet("Empty", {});
     ASSERT_EQ(setNames(), (std::vector<std::string>{"Both", "Empty"}));
     ASSERT_TRUE(sets()[1].selected);
-    EXPECT_EQ(openingPicture(), 17163) << "only a selected set without layers";
+    EXPECT_EQ(openingPicture(), kMgdPrintPopupRestrictedPictureID)
+        << "only a selected set without layers";
     selectSets({0, 1});
-    EXPECT_EQ(openingPicture(), 17160) << "a set with layers among the selected";
+    EXPECT_EQ(openingPicture(), kMgdPrintPopupPictureID) << "a set with layers among the selected";
 }
 
 struct PlaceRow {

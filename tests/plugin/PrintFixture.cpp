@@ -1,5 +1,7 @@
 #include "PrintFixture.h"
 
+#include "MgdResourceIds.h"
+
 #include "fixtures/DocumentBuilder.h"
 #include "host/DialogUser.h"
 #include "host/Encoding.h"
@@ -17,23 +19,20 @@ namespace marigold_test {
 namespace {
 
 constexpr const char* kDialogName = "Print settings";
-constexpr int32_t kConfirm = 1;
-constexpr int32_t kCancel = 2;
-constexpr int32_t kPresetChooser = 4;
-constexpr int32_t kCopiesField = 7;
 
 host::ModalAnswer AnswerFor(const PrintChoice& choice) {
     host::ModalAnswer answer{kDialogName, {}};
     if (choice.preset) {
-        answer.steps.push_back(host::ModalStep::select(kPresetChooser, {*choice.preset}));
+        answer.steps.push_back(host::ModalStep::select(kMgdPrintPresetItem, {*choice.preset}));
     }
     if (choice.typedName) {
-        answer.steps.push_back(host::ModalStep::type(kPresetChooser, *choice.typedName));
+        answer.steps.push_back(host::ModalStep::type(kMgdPrintPresetItem, *choice.typedName));
     }
     if (choice.copies) {
-        answer.steps.push_back(host::ModalStep::type(kCopiesField, *choice.copies));
+        answer.steps.push_back(host::ModalStep::type(kMgdPrintCopiesItem, *choice.copies));
     }
-    answer.steps.push_back(host::ModalStep::click(choice.cancel ? kCancel : kConfirm));
+    answer.steps.push_back(
+        host::ModalStep::click(choice.cancel ? kMgdCancelItem : kMgdConfirmItem));
     return answer;
 }
 
@@ -86,27 +85,29 @@ void PrintFixture::answerPrintSettings(const PrintChoice& choice) {
 
 void PrintFixture::lookAtPrintSettings(const PrintChoice& choice) {
     mSeen.reset();
-    host().dialogs().setModalAnswerSource([this, choice, used = false](ADMDialogRef dialog) mutable
-                                          -> std::optional<host::ModalAnswer> {
-        if (used) {
-            return std::nullopt;
-        }
-        used = true;
-        host::DialogManager& dialogs = host().dialogs();
-        PrintSettingsView view;
-        view.toolTip = host::toUtf8(dialogs.itemInfo(dialogs.findItem(dialog, kConfirm))->toolTip);
-        const ADMItemRef chooser = dialogs.findItem(dialog, kPresetChooser);
-        for (const host::EntryInfo& entry : dialogs.listEntries(chooser)) {
-            view.presets.emplace_back(host::toUtf8(entry.text), entry.selected);
-        }
-        view.chosen = host::toUtf8(dialogs.itemInfo(chooser)->text);
-        const auto copies = dialogs.itemInfo(dialogs.findItem(dialog, kCopiesField));
-        view.copies = host::toUtf8(copies->text);
-        view.minCopies = copies->minIntValue;
-        view.maxCopies = copies->maxIntValue;
-        mSeen = view;
-        return AnswerFor(choice);
-    });
+    host().dialogs().setModalAnswerSource(
+        [this, choice,
+         used = false](ADMDialogRef dialog) mutable -> std::optional<host::ModalAnswer> {
+            if (used) {
+                return std::nullopt;
+            }
+            used = true;
+            host::DialogManager& dialogs = host().dialogs();
+            PrintSettingsView view;
+            view.toolTip =
+                host::toUtf8(dialogs.itemInfo(dialogs.findItem(dialog, kMgdConfirmItem))->toolTip);
+            const ADMItemRef chooser = dialogs.findItem(dialog, kMgdPrintPresetItem);
+            for (const host::EntryInfo& entry : dialogs.listEntries(chooser)) {
+                view.presets.emplace_back(host::toUtf8(entry.text), entry.selected);
+            }
+            view.chosen = host::toUtf8(dialogs.itemInfo(chooser)->text);
+            const auto copies = dialogs.itemInfo(dialogs.findItem(dialog, kMgdPrintCopiesItem));
+            view.copies = host::toUtf8(copies->text);
+            view.minCopies = copies->minIntValue;
+            view.maxCopies = copies->maxIntValue;
+            mSeen = view;
+            return AnswerFor(choice);
+        });
 }
 
 bool PrintFixture::print(int32_t command, const PrintChoice& choice) {

@@ -18,12 +18,6 @@ namespace marigold_test {
 
 namespace {
 
-constexpr int32_t kNameField = 6;
-constexpr int32_t kRenameField = 4;
-constexpr int32_t kLayerList = 4;
-constexpr int32_t kConfirm = 1;
-constexpr int32_t kCancel = 2;
-
 bool IsEyePicture(int32_t picture) {
     return picture == kMgdEyeOffPictureID || picture == kMgdEyeOnPictureID;
 }
@@ -39,9 +33,10 @@ host::ModalAnswer AnswerFor(const std::string& dialog, int32_t nameField, bool h
         answer.steps.push_back(host::ModalStep::type(nameField, *choice.name));
     }
     if (hasLayers && choice.layers) {
-        answer.steps.push_back(host::ModalStep::select(kLayerList, *choice.layers));
+        answer.steps.push_back(host::ModalStep::select(kMgdSetLayerListItem, *choice.layers));
     }
-    answer.steps.push_back(host::ModalStep::click(choice.cancel ? kCancel : kConfirm));
+    answer.steps.push_back(
+        host::ModalStep::click(choice.cancel ? kMgdCancelItem : kMgdConfirmItem));
     return answer;
 }
 
@@ -126,15 +121,17 @@ std::vector<std::string> SetListFixture::visibleLayers() {
 }
 
 void SetListFixture::answerNew(const DialogChoice& choice) {
-    host().dialogUser().queueModalAnswer(AnswerFor("Create a new set", kNameField, true, choice));
+    host().dialogUser().queueModalAnswer(
+        AnswerFor("Create a new set", kMgdSetNameItem, true, choice));
 }
 
 void SetListFixture::answerEdit(const DialogChoice& choice) {
-    host().dialogUser().queueModalAnswer(AnswerFor("Edit set", kNameField, true, choice));
+    host().dialogUser().queueModalAnswer(AnswerFor("Edit set", kMgdSetNameItem, true, choice));
 }
 
 void SetListFixture::answerRename(const DialogChoice& choice) {
-    host().dialogUser().queueModalAnswer(AnswerFor("Rename set", kRenameField, false, choice));
+    host().dialogUser().queueModalAnswer(
+        AnswerFor("Rename set", kMgdRenameNameItem, false, choice));
 }
 
 void SetListFixture::newSet(const std::string& name, const std::vector<int32_t>& layers) {
@@ -152,18 +149,22 @@ void SetListFixture::lookAtNextDialog(const DialogChoice& choice) {
         host::DialogManager& dialogs = host().dialogs();
         DialogView view;
         view.name = dialogs.dialogInfo(dialog)->name;
-        view.toolTip = host::toUtf8(dialogs.itemInfo(dialogs.findItem(dialog, kConfirm))->toolTip);
+        view.toolTip =
+            host::toUtf8(dialogs.itemInfo(dialogs.findItem(dialog, kMgdConfirmItem))->toolTip);
         const bool renaming = view.name == "Rename set";
         view.nameField = host::toUtf8(
-            dialogs.itemInfo(dialogs.findItem(dialog, renaming ? kRenameField : kNameField))->text);
+            dialogs
+                .itemInfo(dialogs.findItem(dialog, renaming ? kMgdRenameNameItem : kMgdSetNameItem))
+                ->text);
         if (!renaming) {
             for (const host::EntryInfo& entry :
-                 dialogs.listEntries(dialogs.findItem(dialog, kLayerList))) {
+                 dialogs.listEntries(dialogs.findItem(dialog, kMgdSetLayerListItem))) {
                 view.layers.emplace_back(host::toUtf8(entry.text), entry.selected);
             }
         }
         mSeen = view;
-        return AnswerFor(view.name, renaming ? kRenameField : kNameField, !renaming, choice);
+        return AnswerFor(view.name, renaming ? kMgdRenameNameItem : kMgdSetNameItem, !renaming,
+                         choice);
     });
 }
 

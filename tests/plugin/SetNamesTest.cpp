@@ -63,7 +63,7 @@ using AllDefaultNamesTakenTest = SetListFixture;
 // at its smallest shows fewest entries, and the host draws only those after each change.
 TEST_F(AllDefaultNamesTakenTest, ProposesZ99SetWhichTheConfirmationMakesUnique) {
     startWithDocument({"Ink"});
-    ASSERT_TRUE(host().dialogUser().resize(panel(), 206, 196));
+    ASSERT_TRUE(host().dialogUser().resize(panel(), kMgdPanelMinWidth, kMgdPanelMinHeight));
     std::vector<std::string> all = DefaultNames(100);
     ASSERT_EQ(all.size(), 2600u);
     newEmptySets(std::vector<std::string>(all.rbegin(), all.rend()));

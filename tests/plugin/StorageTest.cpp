@@ -369,5 +369,39 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFailureRow{"SecondEyeItem", "ADM Dialog Suite CreateItem", 3, {"Front"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stored document may name one layer twice in a set. The layer counts once for the eye,
+// whichever road sets the eye: the refresh, the click, an undo, the reopen.
+TEST_F(StorageTest, ASetHoldingALayerTwiceKeepsItsEyeByTheLayersShown) {
+    host::Document& document = openStored(
+        {"Ink", "Paper", "Notes"}, StoreSets({StoredSet{u"Twice", true, false, false, {0, 1, 0}}}));
+    host().user().setVisible(host().user().layer("Notes"), false);
+    ASSERT_EQ(sets()[0].layers, (Titles{"Ink", "Ink", "Paper"}));
+    EXPECT_TRUE(sets()[0].eyeOn);
+
+    ASSERT_TRUE(clickEye(0));
+    EXPECT_EQ(visibleLayers(), Titles{});
+    EXPECT_FALSE(sets()[0].eyeOn);
+    ASSERT_TRUE(clickEye(0));
+    EXPECT_EQ(visibleLayers(), (Titles{"Ink", "Paper"}));
+    EXPECT_TRUE(sets()[0].eyeOn);
+
+    answerRename(DialogChoice{u"Renamed", std::nullopt});
+    clickButton(kMgdRenameButtonItem);
+    clickButton(kMgdUndoButtonItem);
+    ASSERT_EQ(setNames(), Titles{"Twice"});
+    EXPECT_TRUE(sets()[0].eyeOn);
+
+    const std::vector<SetView> shown = sets();
+    const StoredEntries written = stored();
+    const auto file = tempRoot() / "twice.ai";
+    host().user().save(document, file);
+    host().user().close(document);
+    host().user().openDocument(file);
+    EXPECT_EQ(sets(), shown);
+    EXPECT_EQ(stored(), written);
+    EXPECT_TRUE(alertTexts().empty());
+    expectItemsMatchEntries();
+}
+
 } // namespace
 } // namespace marigold_test

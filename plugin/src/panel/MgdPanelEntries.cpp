@@ -142,31 +142,55 @@ ADMItemRef MgdCreateLayerIcon(MgdPanel& panel, ADMDialogRef dialog, ADMListEntry
     return icon;
 }
 
-ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
-                           int32_t id, bool selected, int expanded, const ASUnicode* name,
-                           ADMListEntryRef* made) {
-    MgdPanelEntryData* data = MgdNewEntryData(nullptr, nullptr, 0);
-    if (data == nullptr) {
-        return kOutOfMemoryErr;
-    }
+namespace {
+
+// An entry at the end of `list` with its text, the picture item `makeItem` makes beside it, and
+// `data` as its record. When no item can be made, the record is freed and the entry taken out
+// again: no entry is left without its record and item.
+template <typename MakeItem>
+ADMListEntryRef AppendEntryWithItem(ADMHierarchyListRef list, const ASUnicode* text,
+                                    MgdPanelEntryData* data, MakeItem makeItem) {
     const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(list, -1);
-    sADMListEntry->SetID(entry, id);
-    sADMListEntry->Select(entry, selected ? 1 : 0);
-    if (expanded >= 0) {
-        sADMListEntry->Expand(entry, expanded != 0 ? 1 : 0);
-    }
-    sADMListEntry->SetTextW(entry, name);
+    sADMListEntry->SetTextW(entry, text);
     try {
-        data->item = MgdCreateEyeItem(panel, dialog, entry);
+        data->item = makeItem(entry);
     } catch (...) {
-        // No entry is left without its record and eye.
         MgdFreeEntryData(data);
         sADMHierarchyList->RemoveEntry(list, sADMListEntry->GetIndex(entry));
         throw;
     }
     sADMListEntry->SetUserData(entry, data);
+    return entry;
+}
+
+} // namespace
+
+ASErr MgdAppendSetEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
+                        const ASUnicode* name, AILayerHandle layer, uint8_t visible,
+                        ADMListEntryRef* made) {
+    MgdPanelEntryData* data = MgdNewEntryData(nullptr, layer, visible);
+    if (data == nullptr) {
+        return kOutOfMemoryErr;
+    }
+    *made = AppendEntryWithItem(list, name, data, [&](ADMListEntryRef entry) {
+        return MgdCreateEyeItem(panel, dialog, entry);
+    });
     ++panel.mEyeItemCount;
-    *made = entry;
+    return kNoErr;
+}
+
+ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
+                           int32_t id, bool selected, int expanded, const ASUnicode* name,
+                           ADMListEntryRef* made) {
+    const ASErr error = MgdAppendSetEntry(panel, dialog, list, name, nullptr, 0, made);
+    if (error != kNoErr) {
+        return error;
+    }
+    sADMListEntry->SetID(*made, id);
+    sADMListEntry->Select(*made, selected ? 1 : 0);
+    if (expanded >= 0) {
+        sADMListEntry->Expand(*made, expanded != 0 ? 1 : 0);
+    }
     return kNoErr;
 }
 
@@ -177,16 +201,9 @@ ASErr MgdAppendLayerEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyList
     if (data == nullptr) {
         return kOutOfMemoryErr;
     }
-    const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(layers, -1);
-    sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
-    try {
-        data->item = MgdCreateLayerIcon(panel, dialog, entry);
-    } catch (...) {
-        MgdFreeEntryData(data);
-        sADMHierarchyList->RemoveEntry(layers, sADMListEntry->GetIndex(entry));
-        throw;
-    }
-    sADMListEntry->SetUserData(entry, data);
+    const ADMListEntryRef entry = AppendEntryWithItem(
+        layers, MgdCutText(title, kMgdNameUnits).as_ASUnicode(), data,
+        [&](ADMListEntryRef added) { return MgdCreateLayerIcon(panel, dialog, added); });
     ++panel.mLayerItemCount;
     if (made != nullptr) {
         *made = entry;

@@ -10,7 +10,9 @@
 #include "MgdTextCut.h"
 
 #include "kit/ADMWrappers.h"
+#include "kit/Suites.h"
 #include "kit/UnicodeString.h"
+#include "sdk/ErrorCodes.h"
 #include "sdk/Types.h"
 
 #include <algorithm>
@@ -39,6 +41,30 @@ ai::UnicodeString MgdEntryText(ADMListEntryRef entry);
 bool MgdEntryTextIs(ADMListEntryRef entry, const ASUnicode* text);
 // The layer's title, or the host's error.
 ASErr MgdLayerTitle(AILayerHandle layer, ai::UnicodeString* title);
+
+// Calls `visit(set, position, record)` for every layer entry of every set, in list order, and
+// stops at the first code other than 0 it answers. An entry without its record or layer stops
+// the walk with kMgdRefused.
+template <typename Visit> ASErr MgdForEachLayerRecord(ADMHierarchyListRef list, Visit visit) {
+    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
+    for (int32_t set = 0; set < sets; ++set) {
+        const ADMHierarchyListRef layers =
+            sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, set));
+        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        for (int32_t position = 0; position < count; ++position) {
+            const MgdPanelEntryData* data =
+                MgdEntryData(sADMHierarchyList->IndexEntry(layers, position));
+            if (data == nullptr || data->layer == nullptr) {
+                return kMgdRefused;
+            }
+            const ASErr error = visit(set, position, *data);
+            if (error != kNoErr) {
+                return error;
+            }
+        }
+    }
+    return kNoErr;
+}
 
 // Whether the layers stored in the current document for the list's layer entries now stand at
 // other indexes in the document. The stored records name layers by their index, so a layer the
@@ -76,10 +102,15 @@ ADMItemRef MgdCreateEyeItem(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRe
 // host version, shown only while its set is expanded.
 ADMItemRef MgdCreateLayerIcon(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef entry);
 
-// A set entry at the end of the list as stored or recorded sets come back: its ID, selection,
-// expansion (0 or 1; -1 leaves it as the list makes it) and name, with its eye item and record.
-// The caller gives the eye its picture and enabled state. Answers '!MEM' when no record can be
-// had; throws ai::Error 'CANT' when the host makes no eye item, the entry then taken out again.
+// A set entry at the end of the list with its name, its eye item and its record {eye, layer,
+// visible}. The caller gives the eye its picture and enabled state. Answers '!MEM' when no
+// record can be had; throws ai::Error 'CANT' when the host makes no eye item, the entry then
+// taken out again.
+ASErr MgdAppendSetEntry(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
+                        const ASUnicode* name, AILayerHandle layer, uint8_t visible,
+                        ADMListEntryRef* made);
+// The same for a set read back from storage or a snapshot, which keeps its `id`, selection and
+// expansion (0 or 1; -1 leaves it as the list makes it).
 ASErr MgdAppendRestoredSet(MgdPanel& panel, ADMDialogRef dialog, ADMHierarchyListRef list,
                            int32_t id, bool selected, int expanded, const ASUnicode* name,
                            ADMListEntryRef* made);

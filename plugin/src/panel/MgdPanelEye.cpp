@@ -200,7 +200,6 @@ void MgdPanel::EyeconCheckNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
         }
         MgdPanel* panel = GetThisPointer(item);
         BusyWhileApplying busy(*panel);
-        // The picture switches first and stays switched when applying fails.
         int32_t picture = 0;
         sADMItem->GetPictureID(item, &picture, nullptr);
         ASErr error = kNoErr;
@@ -212,6 +211,9 @@ void MgdPanel::EyeconCheckNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
             error = LayerVisibleOnOff(IADMItem(item), 0);
         }
         if (error != kNoErr) {
+            // A click the host refused leaves the eye as it was, as it leaves the layers; a layer
+            // changed before the refusal brings a refresh that sets every eye by the document.
+            sADMItem->SetPictureID(item, picture, nullptr);
             return;
         }
         RecordHistoryData(IADMItem(item));

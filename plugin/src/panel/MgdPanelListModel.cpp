@@ -33,27 +33,47 @@ struct Refresh {
     MgdPanelEntryIdxByLayerOrder* records; // as long as the largest set
     std::vector<int32_t> recordAt;         // by entry position: the record of the entry there
     std::vector<int32_t> countedFor;       // by document layer: the last set that counted it
+    std::vector<const ASUnicode*> titles;  // by document layer: its title, for layers held
     uint8_t* changed;
 };
 
-// The eye is on exactly when the document's visible layers are as many as the set's layer
-// entries and every one of them is held by the set. A layer the set holds twice counts once.
+// The titles of the document's layers that some layer entry holds, each read once. They are
+// read before any entry changes, so that a refused read ends the refresh with the list as it
+// was, as a refused count or layer does.
+ASErr ReadHeldTitles(ADMHierarchyListRef list, const MgdDocumentLayers& document,
+                     std::vector<const ASUnicode*>* titles) {
+    std::vector<uint8_t> read(static_cast<std::size_t>(document.Count()), 0);
+    return MgdForEachLayerRecord(list, [&](int32_t, int32_t, const MgdPanelEntryData& data) {
+        const int32_t at = document.IndexOf(data.layer);
+        if (at < 0 || read[static_cast<std::size_t>(at)] != 0) {
+            return kNoErr;
+        }
+        read[static_cast<std::size_t>(at)] = 1;
+        return sAILayer->GetLayerTitle(data.layer, &(*titles)[static_cast<std::size_t>(at)]);
+    });
+}
+
+// The eye is on exactly when every layer the set holds is visible and the set holds every
+// visible layer of the document. A layer the set holds twice counts once.
 void ApplyEyeRule(Refresh& refresh, int32_t set, ADMItemRef eye, ADMHierarchyListRef layers,
                   int32_t count) {
     const MgdDocumentLayers& document = refresh.document;
     int32_t visibleInSet = 0;
+    bool everyLayerVisible = count > 0;
     for (int32_t index = 0; index < count; ++index) {
         const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
         const int32_t at = data != nullptr ? document.IndexOf(data->layer) : -1;
-        if (at < 0 || !document.IsVisible(at) ||
-            refresh.countedFor[static_cast<std::size_t>(at)] == set) {
+        if (at < 0 || !document.IsVisible(at)) {
+            everyLayerVisible = false;
+            continue;
+        }
+        if (refresh.countedFor[static_cast<std::size_t>(at)] == set) {
             continue;
         }
         refresh.countedFor[static_cast<std::size_t>(at)] = set;
         ++visibleInSet;
     }
-    const int32_t visibleLayers = document.VisibleCount();
-    const bool on = visibleLayers == count && visibleLayers == visibleInSet;
+    const bool on = everyLayerVisible && visibleInSet == document.VisibleCount();
     const int32_t wanted = on ? kMgdEyeOnPictureID : kMgdEyeOffPictureID;
     int32_t picture = 0;
     sADMItem->GetPictureID(eye, &picture, nullptr);
@@ -78,11 +98,7 @@ ASErr RefreshLayerEntry(Refresh& refresh, ADMHierarchyListRef layers, int32_t in
         sADMHierarchyList->RemoveEntry(layers, index);
         return kNoErr;
     }
-    const ASUnicode* title = nullptr;
-    const ASErr error = sAILayer->GetLayerTitle(data->layer, &title);
-    if (error != kNoErr) {
-        return error;
-    }
+    const ASUnicode* title = refresh.titles[static_cast<std::size_t>(at)];
     // A title over 255 units never equals what is read back, so it counts as changed on every
     // refresh; the entry keeps its first 255 units, and so follows a title cut to them. The
     // title is compared where the host holds it: the refresh copies only what changed.
@@ -217,21 +233,10 @@ ASErr MgdPanel::ApplyChildLayer(ADMListEntryRef setEntry) {
         if (error != kNoErr) {
             return error;
         }
-        MgdPanelEntryData* data = MgdNewEntryData(nullptr, *cursor, visible != 0 ? 1 : 0);
-        if (data == nullptr) {
-            return kOutOfMemoryErr;
+        error = MgdAppendLayerEntry(*panel, dialog, layers, *cursor, title, visible != 0 ? 1 : 0);
+        if (error != kNoErr) {
+            return error;
         }
-        const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(layers, -1);
-        sADMListEntry->SetTextW(entry, MgdCutText(title, kMgdNameUnits).as_ASUnicode());
-        try {
-            data->item = MgdCreateLayerIcon(*panel, dialog, entry);
-        } catch (...) {
-            MgdFreeEntryData(data);
-            sADMHierarchyList->RemoveEntry(layers, sADMListEntry->GetIndex(entry));
-            throw;
-        }
-        sADMListEntry->SetUserData(entry, data);
-        ++panel->mLayerItemCount;
     }
     return kNoErr;
 }
@@ -270,7 +275,12 @@ ASErr MgdPanel::ApplyLayer(IADMItem listItem, uint8_t* changed) {
                     records.get(),
                     std::vector<int32_t>(static_cast<std::size_t>(largest)),
                     std::vector<int32_t>(static_cast<std::size_t>(document.Count()), -1),
+                    std::vector<const ASUnicode*>(static_cast<std::size_t>(document.Count())),
                     changed};
+    error = ReadHeldTitles(list, document, &refresh.titles);
+    if (error != kNoErr) {
+        return error;
+    }
     for (int32_t index = 0; index < sets; ++index) {
         error = RefreshSet(refresh, index, sADMHierarchyList->IndexEntry(list, index));
         if (error != kNoErr) {
@@ -331,23 +341,11 @@ ASErr MgdPanel::ClearHierLayer(IADMItem listItem) {
 
 ASErr MgdPanel::ExistLayerInSet(IADMItem listItem, AILayerHandle layer, uint8_t* found) {
     *found = 0;
-    const ADMHierarchyListRef list = sADMItem->GetHierarchyList(listItem.GetRef());
-    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
-    for (int32_t set = 0; set < sets; ++set) {
-        const ADMHierarchyListRef layers =
-            sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, set));
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
-        for (int32_t index = 0; index < count; ++index) {
-            const MgdPanelEntryData* data =
-                MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
-            if (data == nullptr || data->layer == nullptr) {
-                return kMgdRefused;
-            }
-            if (data->layer == layer) {
-                *found = 1;
-                return kNoErr;
-            }
-        }
-    }
-    return kNoErr;
+    // The walk ends at the first entry that holds the layer; the code that ends it is no error.
+    const ASErr error = MgdForEachLayerRecord(sADMItem->GetHierarchyList(listItem.GetRef()),
+                                              [&](int32_t, int32_t, const MgdPanelEntryData& data) {
+                                                  *found = data.layer == layer ? 1 : 0;
+                                                  return *found != 0 ? kCanceledErr : kNoErr;
+                                              });
+    return *found != 0 ? kNoErr : error;
 }

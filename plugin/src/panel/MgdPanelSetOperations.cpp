@@ -34,27 +34,26 @@ ADMListEntryRef OneSelectedSet(ADMHierarchyListRef list) {
 ASErr AppendSet(MgdPanel& panel, ADMHierarchyListRef list, ADMDialogRef dialog,
                 const ai::UnicodeString& name, const MgdPanelEntryData& like,
                 ADMListEntryRef* made) {
-    MgdPanelEntryData* data = MgdNewEntryData(nullptr, like.layer, like.visible);
-    if (data == nullptr) {
-        return kOutOfMemoryErr;
+    const ASErr error =
+        MgdAppendSetEntry(panel, dialog, list, name.as_ASUnicode(), like.layer, like.visible, made);
+    if (error != kNoErr) {
+        return error;
     }
-    const ADMListEntryRef entry = sADMHierarchyList->InsertEntry(list, -1);
-    sADMListEntry->SetTextW(entry, name.as_ASUnicode());
-    try {
-        data->item = MgdCreateEyeItem(panel, dialog, entry);
-    } catch (...) {
-        MgdFreeEntryData(data);
-        sADMHierarchyList->RemoveEntry(list, sADMListEntry->GetIndex(entry));
-        throw;
-    }
-    sADMListEntry->SetUserData(entry, data);
-    ++panel.mEyeItemCount;
-    sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
+    sADMItem->SetPictureID(MgdEntryData(*made)->item, kMgdEyeOffPictureID, nullptr);
     // The host drew the list when the entry went in, before it had its eye: the filler still
     // stands below the eye before it.
     MgdPanel::SetPaddingTail(IADMItem(sADMHierarchyList->GetItem(list)));
-    *made = entry;
     return kNoErr;
+}
+
+// The layers chosen in the set dialog go under `set`, and the eyes then follow the document.
+ASErr AddChosenLayers(IADMItem item, ADMListEntryRef set) {
+    const ASErr error = MgdPanel::ApplyChildLayer(set);
+    if (error != kNoErr) {
+        return error;
+    }
+    uint8_t changed = 0;
+    return MgdPanel::ApplyLayer(IADMItem(MgdListItemOf(item)), &changed);
 }
 
 // The layer entries of `source` copied under `copy`, each with an icon of its own.
@@ -196,12 +195,7 @@ ASErr MgdPanel::ApplyNewSetInfo(IADMItem item) {
     const bool hasLayers = HasLayers(*panel);
     sADMItem->Enable(MgdEntryData(set)->item, hasLayers ? 1 : 0);
     if (hasLayers) {
-        error = ApplyChildLayer(set);
-        if (error != kNoErr) {
-            return error;
-        }
-        uint8_t changed = 0;
-        error = ApplyLayer(IADMItem(MgdListItemOf(item)), &changed);
+        error = AddChosenLayers(item, set);
         if (error != kNoErr) {
             return error;
         }
@@ -292,12 +286,7 @@ ASErr MgdPanel::ApplyEditSetInfo(IADMItem item) {
         return error;
     }
     if (hasLayers) {
-        error = ApplyChildLayer(set);
-        if (error != kNoErr) {
-            return error;
-        }
-        uint8_t changed = 0;
-        error = ApplyLayer(IADMItem(MgdListItemOf(item)), &changed);
+        error = AddChosenLayers(item, set);
         if (error != kNoErr) {
             return error;
         }

@@ -604,21 +604,16 @@ ASErr MgdPanel::SaveHierLayerToDocDic(IADMItem item) {
     }
     std::vector<uint8_t> layerData(static_cast<std::size_t>(layerEntries) * kLayerRecordBytes);
     std::size_t at = 0;
-    for (int32_t index = 0; index < sets; ++index) {
-        const ADMHierarchyListRef layers =
-            sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, index));
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
-        for (int32_t position = 0; position < count; ++position) {
-            const MgdPanelEntryData* data =
-                MgdEntryData(sADMHierarchyList->IndexEntry(layers, position));
-            if (data == nullptr || data->layer == nullptr) {
-                return kMgdRefused;
-            }
-            PutField(layerData, at, index);
-            PutField(layerData, at + 4, document.IndexOf(data->layer));
+    error = MgdForEachLayerRecord(
+        list, [&](int32_t set, int32_t position, const MgdPanelEntryData& data) {
+            PutField(layerData, at, set);
+            PutField(layerData, at + 4, document.IndexOf(data.layer));
             PutField(layerData, at + 8, position);
             at += kLayerRecordBytes;
-        }
+            return kNoErr;
+        });
+    if (error != kNoErr) {
+        return error;
     }
     if ((error = WriteBlock(dictionary, keys.layerData, layerData)) != kNoErr) {
         return error;

@@ -512,6 +512,12 @@ bool MgdStoredLayersMoved(IADMItem listItem) {
     if (ReadBlock(held.get(), MakeKeys().layerData, &stored) != kNoErr || !stored.sound) {
         return false;
     }
+    // One walk of the document's layers answers every record's index.
+    MgdDocumentLayers document;
+    const ASErr error = document.Collect();
+    if (error != kNoErr) {
+        throw ai::Error(error);
+    }
     bool moved = false;
     std::size_t at = 0;
     const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
@@ -527,7 +533,7 @@ bool MgdStoredLayersMoved(IADMItem listItem) {
                 GetField(stored.bytes, at) != index || GetField(stored.bytes, at + 8) != position) {
                 return false;
             }
-            moved = moved || GetField(stored.bytes, at + 4) != MgdPanel::GetLayerNth(data->layer);
+            moved = moved || GetField(stored.bytes, at + 4) != document.IndexOf(data->layer);
         }
     }
     return moved && at == stored.bytes.size();

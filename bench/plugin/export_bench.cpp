@@ -5,7 +5,8 @@
 // it, the stand-in's own save of the same document, for scale.
 #include "MgdCommandMenuId.h"
 
-#include "fixtures/TempFolder.h"
+#include "fixtures/StartedMarigold.h"
+#include "fixtures/StoredSets.h"
 
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
@@ -24,8 +25,6 @@
 #include <string>
 #include <vector>
 
-extern "C" ASErr PluginMain(const char* caller, const char* selector, void* message);
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,62 +34,30 @@ constexpr int kLayersPerSet = 10;
 constexpr int kLinkedFiles = 20;
 constexpr std::size_t kLinkedFileBytes = 100 * 1024;
 
-void Put(std::vector<uint8_t>& bytes, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<uint8_t>(bits >> shift));
-    }
-}
-
 // The entries the plug-in stores for 50 sets named "Set n", set n holding layers 10n to 10n+9.
-void StoreSets(host::Dictionary& dictionary) {
-    std::vector<uint8_t> sets;
-    std::vector<uint8_t> names;
-    std::vector<uint8_t> layers;
+fixtures::StoredEntries StoredSets() {
+    std::vector<fixtures::StoredSet> sets(kSets);
     for (int n = 0; n < kSets; ++n) {
         const std::string name = "Set " + std::to_string(n);
-        for (const int32_t field : {n, 0, 0, static_cast<int32_t>(name.size()), 0}) {
-            Put(sets, field);
-        }
-        for (char c : name) {
-            names.push_back(0);
-            names.push_back(static_cast<uint8_t>(c));
-        }
-        names.insert(names.end(), 18, 0);
+        sets[n].name = std::u16string(name.begin(), name.end());
         for (int j = 0; j < kLayersPerSet; ++j) {
-            Put(layers, n);
-            Put(layers, n * kLayersPerSet + j);
-            Put(layers, j);
+            sets[n].layers.push_back(n * kLayersPerSet + j);
         }
     }
-    dictionary.set("Marigold_Key_DocVersion", 2);
-    dictionary.set("Marigold_Key_DocSetData", sets);
-    dictionary.set("Marigold_Key_DocSetCount", kSets);
-    dictionary.set("Marigold_Key_DocSetNameData", names);
-    dictionary.set("Marigold_Key_DocSetNameLen", static_cast<int32_t>(names.size() / 2));
-    dictionary.set("Marigold_Key_DocLayerData", layers);
-    dictionary.set("Marigold_Key_DocLayerCount", kSets * kLayersPerSet);
+    return fixtures::StoreSets(sets);
 }
 
 class World {
 public:
     World() {
-        host::HostOptions options;
-        options.applicationsDir = mRoot / "Applications";
-        options.settingsRoot = mRoot / "Settings";
-        mHost = std::make_unique<host::Host>(options);
-        fs::create_directories(mHost->filtersFolder());
-        mHost->registerEntryPoint(&PluginMain, MGD_BUNDLE_DIR);
-        if (mHost->startup() != 0) {
-            throw std::runtime_error("Marigold did not start");
-        }
-        mPanel = mHost->dialogs().findDialog("Marigold");
-        mHost->dialogUser().show(mPanel, true);
+        mMarigold.start();
+        mMarigold.showPanel(fixtures::PanelSize::AsOpened);
+        mPanel = mMarigold.panel();
 
-        fs::create_directories(mRoot / "Links");
+        fs::create_directories(mMarigold.root() / "Links");
         const std::string bytes(kLinkedFileBytes, 'x');
         for (int k = 0; k < kLinkedFiles; ++k) {
-            std::ofstream(mRoot / "Links" / ("image" + std::to_string(k) + ".png"),
+            std::ofstream(mMarigold.root() / "Links" / ("image" + std::to_string(k) + ".png"),
                           std::ios::binary)
                 << bytes;
         }
@@ -102,38 +69,36 @@ public:
             auto art = std::make_unique<host::Art>();
             art->type = i % 2 == 0 ? kPlacedArt : kRasterArt;
             art->linkedPath =
-                (mRoot / "Links" / ("image" + std::to_string(i % kLinkedFiles) + ".png")).string();
+                (mMarigold.root() / "Links" / ("image" + std::to_string(i % kLinkedFiles) + ".png"))
+                    .string();
             layer->art.push_back(std::move(art));
             document->layers.push_back(std::move(layer));
         }
-        StoreSets(document->dictionary);
-        fs::create_directories(mRoot / "Docs");
-        host::writeDocumentFile(*document, mRoot / "Docs" / "Poster.ai");
-        mDocument = &mHost->user().openDocument(mRoot / "Docs" / "Poster.ai");
+        fixtures::PutEntries(document->dictionary, StoredSets());
+        fs::create_directories(mMarigold.root() / "Docs");
+        host::writeDocumentFile(*document, mMarigold.root() / "Docs" / "Poster.ai");
+        mDocument = &host().user().openDocument(mMarigold.root() / "Docs" / "Poster.ai");
     }
 
-    ~World() { mHost.reset(); }
-
-    host::Host& host() { return *mHost; }
+    host::Host& host() { return mMarigold.host(); }
     host::Document& document() { return *mDocument; }
-    const fs::path& root() const { return mRoot.path(); }
+    const fs::path& root() const { return mMarigold.root().path(); }
 
     // A fresh, empty folder to export into.
     fs::path emptyFolder() {
-        const fs::path folder = mRoot / "Out";
+        const fs::path folder = mMarigold.root() / "Out";
         fs::remove_all(folder);
         fs::create_directories(folder);
         return folder;
     }
 
     bool exportEachSetWithLinks(const fs::path& folder) {
-        mHost->user().queueFolderChoice(folder.string());
-        return mHost->dialogUser().choosePanelMenuEntry(mPanel, kMenuExportEachSetLinks);
+        host().user().queueFolderChoice(folder.string());
+        return host().dialogUser().choosePanelMenuEntry(mPanel, kMenuExportEachSetLinks);
     }
 
 private:
-    fixtures::TempFolder mRoot{"mgd-bench-export"};
-    std::unique_ptr<host::Host> mHost;
+    fixtures::StartedMarigold mMarigold{"mgd-bench-export"};
     ADMDialogRef mPanel = nullptr;
     host::Document* mDocument = nullptr;
 };

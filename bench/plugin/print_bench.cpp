@@ -7,7 +7,7 @@
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
-#include "fixtures/TempFolder.h"
+#include "fixtures/StartedMarigold.h"
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 #include "host/Documents.h"
@@ -27,8 +27,6 @@
 #include <string>
 #include <vector>
 
-extern "C" ASErr PluginMain(const char* caller, const char* selector, void* message);
-
 namespace {
 
 constexpr int kDocumentLayers = 500;
@@ -38,42 +36,32 @@ constexpr int kSets = 500;
 class World {
 public:
     World() {
-        host::HostOptions options;
-        options.applicationsDir = mRoot / "Applications";
-        options.settingsRoot = mRoot / "Settings";
-        mHost = std::make_unique<host::Host>(options);
-        std::filesystem::create_directories(mHost->filtersFolder());
-        mHost->registerEntryPoint(&PluginMain, MGD_BUNDLE_DIR);
         std::vector<std::string> titles;
         for (int n = 0; n < kDocumentLayers; ++n) {
             titles.push_back("Layer " + std::to_string(n));
         }
-        mHost->user().newDocument(titles);
-        mHost->user().save(mHost->user().currentDocument(), mRoot / "Sets.ai");
-        if (mHost->startup() != 0) {
-            throw std::runtime_error("Marigold did not start");
-        }
-        mPanel = mHost->dialogs().findDialog("Marigold");
-        mHost->dialogUser().show(mPanel, true);
-        mHost->dialogUser().resize(mPanel, kMgdPanelMinWidth, kMgdPanelMinHeight);
+        host().user().newDocument(titles);
+        host().user().save(host().user().currentDocument(), mMarigold.root() / "Sets.ai");
+        mMarigold.start();
+        mMarigold.showPanel(fixtures::PanelSize::Smallest);
+        mPanel = mMarigold.panel();
         for (int n = 0; n < kSets; ++n) {
             newSet("Set " + std::to_string(n), n);
         }
     }
 
-    ~World() { mHost.reset(); }
-
-    host::Host& host() { return *mHost; }
+    host::Host& host() { return mMarigold.host(); }
 
     int setCount() {
         return static_cast<int>(
-            mHost->dialogs()
-                .hierarchyEntries(mHost->dialogs().findItem(mPanel, kMgdSetListItem))
+            host()
+                .dialogs()
+                .hierarchyEntries(host().dialogs().findItem(mPanel, kMgdSetListItem))
                 .size());
     }
 
     void newSet(const std::string& name, int32_t layer) {
-        mHost->dialogUser().queueModalAnswer(
+        host().dialogUser().queueModalAnswer(
             host::ModalAnswer{"Create a new set",
                               {host::ModalStep::type(kMgdSetNameItem, name),
                                host::ModalStep::select(kMgdSetLayerListItem, {layer}),
@@ -82,35 +70,34 @@ public:
     }
 
     void pressButton(int32_t item) {
-        const auto button = mHost->dialogs().itemInfo(mHost->dialogs().findItem(mPanel, item));
+        const auto button = host().dialogs().itemInfo(host().dialogs().findItem(mPanel, item));
         const ADMPoint point{static_cast<int16_t>((button->bounds.top + button->bounds.bottom) / 2),
                              static_cast<int16_t>(button->bounds.right - 2)};
-        mHost->dialogUser().press(mPanel, point);
-        mHost->dialogUser().release(mPanel, point);
+        host().dialogUser().press(mPanel, point);
+        host().dialogUser().release(mPanel, point);
     }
 
     // As the person would, in the host's layer list.
     void showOnlyLayer(int visible) {
         for (int n = 0; n < kDocumentLayers; ++n) {
-            host::Layer& layer = mHost->user().layer("Layer " + std::to_string(n));
-            mHost->user().setVisible(layer, n == visible);
+            host::Layer& layer = host().user().layer("Layer " + std::to_string(n));
+            host().user().setVisible(layer, n == visible);
         }
     }
     void showAllLayers() {
         for (int n = 0; n < kDocumentLayers; ++n) {
-            mHost->user().setVisible(mHost->user().layer("Layer " + std::to_string(n)), true);
+            host().user().setVisible(host().user().layer("Layer " + std::to_string(n)), true);
         }
     }
 
     void printAllSets() {
-        mHost->dialogUser().queueModalAnswer(
+        host().dialogUser().queueModalAnswer(
             host::ModalAnswer{"Print settings", {host::ModalStep::click(kMgdConfirmItem)}});
-        mHost->dialogUser().choosePanelMenuEntry(mPanel, kMenuPrintAllSets);
+        host().dialogUser().choosePanelMenuEntry(mPanel, kMenuPrintAllSets);
     }
 
 private:
-    fixtures::TempFolder mRoot{"mgd-bench"};
-    std::unique_ptr<host::Host> mHost;
+    fixtures::StartedMarigold mMarigold{"mgd-bench"};
     ADMDialogRef mPanel = nullptr;
 };
 

@@ -16,7 +16,7 @@
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
-#include "fixtures/TempFolder.h"
+#include "fixtures/StartedMarigold.h"
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 #include "host/Documents.h"
@@ -34,8 +34,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern "C" ASErr PluginMain(const char* caller, const char* selector, void* message);
 
 namespace {
 
@@ -71,31 +69,21 @@ std::string LayerTitle(int n) {
 class World {
 public:
     explicit World(Fixture fixture) : mFixture(fixture) {
-        host::HostOptions options;
-        options.applicationsDir = mRoot / "Applications";
-        options.settingsRoot = mRoot / "Settings";
-        mHost = std::make_unique<host::Host>(options);
-        std::filesystem::create_directories(mHost->filtersFolder());
-        mHost->registerEntryPoint(&PluginMain, MGD_BUNDLE_DIR);
         std::vector<std::string> titles;
         for (int n = 0; n < kDocumentLayers; ++n) {
             titles.push_back(LayerTitle(n));
         }
-        mHost->user().newDocument(titles);
-        if (mHost->startup() != 0) {
-            throw std::runtime_error("Marigold did not start");
-        }
-        mPanel = mHost->dialogs().findDialog("Marigold");
-        mHost->dialogUser().show(mPanel, true);
-        // The smallest panel shows the fewest entries, so the host draws the fewest.
-        mHost->dialogUser().resize(mPanel, kMgdPanelMinWidth, kMgdPanelMinHeight);
+        host().user().newDocument(titles);
+        mMarigold.start();
+        mMarigold.showPanel(fixtures::PanelSize::Smallest);
+        mPanel = mMarigold.panel();
     }
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     const Fixture& fixture() const { return mFixture; }
-    host::Host& host() { return *mHost; }
+    host::Host& host() { return mMarigold.host(); }
 
     void build() {
         for (int n = 0; n < mFixture.firstSets(); ++n) {
@@ -109,18 +97,18 @@ public:
     }
 
     int setCount() {
-        return static_cast<int>(mHost->dialogs().hierarchyEntries(listItem()).size());
+        return static_cast<int>(host().dialogs().hierarchyEntries(listItem()).size());
     }
 
     std::u16string lastSetName() {
-        return mHost->dialogs().hierarchyEntries(listItem()).back().text;
+        return host().dialogs().hierarchyEntries(listItem()).back().text;
     }
 
-    ADMItemRef listItem() { return mHost->dialogs().findItem(mPanel, kMgdSetListItem); }
+    ADMItemRef listItem() { return host().dialogs().findItem(mPanel, kMgdSetListItem); }
 
     // A New through its dialog, with the document layer at `layer` chosen.
     void newSet(const std::string& name, int32_t layer) {
-        mHost->dialogUser().queueModalAnswer(
+        host().dialogUser().queueModalAnswer(
             host::ModalAnswer{"Create a new set",
                               {host::ModalStep::type(kMgdSetNameItem, name),
                                host::ModalStep::select(kMgdSetLayerListItem, {layer}),
@@ -129,7 +117,7 @@ public:
     }
 
     void rename(const std::string& name) {
-        mHost->dialogUser().queueModalAnswer(
+        host().dialogUser().queueModalAnswer(
             host::ModalAnswer{"Rename set",
                               {host::ModalStep::type(kMgdRenameNameItem, name),
                                host::ModalStep::click(kMgdConfirmItem)}});
@@ -137,25 +125,25 @@ public:
     }
 
     void pressButton(int32_t item) {
-        Done(mHost->dialogUser().clickItem(mPanel, item), "a button of the panel");
+        Done(host().dialogUser().clickItem(mPanel, item), "a button of the panel");
     }
 
     void chooseCommand(int32_t command) {
-        Done(mHost->dialogUser().choosePanelMenuEntry(mPanel, command), "a panel-menu entry");
+        Done(host().dialogUser().choosePanelMenuEntry(mPanel, command), "a panel-menu entry");
     }
 
     // The list's top row first (a scroll past the end stops there), then down to the set.
     void scrollTo(int32_t set) {
-        Done(mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, -kFarther), "the list");
-        Done(mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, set), "the list");
+        Done(host().dialogUser().scrollList(mPanel, kMgdSetListItem, -kFarther), "the list");
+        Done(host().dialogUser().scrollList(mPanel, kMgdSetListItem, set), "the list");
     }
 
     // Selects the sets 0 to count - 1, as a click and a shift-click would.
     void selectFirst(int32_t count) {
         scrollTo(0);
-        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
+        Done(host().dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
         scrollTo(count - 1);
-        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {count - 1},
+        Done(host().dialogUser().clickEntry(mPanel, kMgdSetListItem, {count - 1},
                                             kADMShiftKeyModifier),
              "the last set of the range");
     }
@@ -168,15 +156,15 @@ public:
     void selectLast() {
         const int32_t last = setCount() - 1;
         scrollTo(last);
-        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {last}), "the last set");
+        Done(host().dialogUser().clickEntry(mPanel, kMgdSetListItem, {last}), "the last set");
     }
 
     // Where a person clicks the first set's eye: in the eye column beside its row, with the
     // list at its top.
     ADMPoint firstEyePoint() {
         scrollTo(0);
-        const auto row = mHost->dialogs().entryRectInDialog(
-            mHost->dialogs().entryAt(listItem(), std::vector<int32_t>{0}));
+        const auto row = host().dialogs().entryRectInDialog(
+            host().dialogs().entryAt(listItem(), std::vector<int32_t>{0}));
         if (!row) {
             throw std::runtime_error("the first set has no row");
         }
@@ -185,12 +173,12 @@ public:
     }
 
     void click(ADMPoint point) {
-        mHost->dialogUser().press(mPanel, point);
-        mHost->dialogUser().release(mPanel, point);
+        host().dialogUser().press(mPanel, point);
+        host().dialogUser().release(mPanel, point);
     }
 
     int visibleLayerCount() {
-        const host::Document& document = mHost->user().currentDocument();
+        const host::Document& document = host().user().currentDocument();
         return static_cast<int>(std::count_if(document.layers.begin(), document.layers.end(),
                                               [](const auto& layer) { return layer->visible; }));
     }
@@ -199,22 +187,21 @@ public:
     // notification, the lock of a layer set and cleared, brings the list in line; a person
     // showing them one by one would bring a refresh for each.
     void reset() {
-        for (const auto& layer : mHost->user().currentDocument().layers) {
+        for (const auto& layer : host().user().currentDocument().layers) {
             layer->visible = true;
         }
-        host::Layer& first = mHost->user().layer(LayerTitle(0));
-        mHost->user().setLocked(first, true);
-        mHost->user().setLocked(first, false);
+        host::Layer& first = host().user().layer(LayerTitle(0));
+        host().user().setLocked(first, true);
+        host().user().setLocked(first, false);
         scrollTo(0);
-        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
-        Done(mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}, kADMModKeyModifier),
+        Done(host().dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
+        Done(host().dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}, kADMModKeyModifier),
              "the first set");
     }
 
 private:
     Fixture mFixture;
-    fixtures::TempFolder mRoot{"mgd-bench"};
-    std::unique_ptr<host::Host> mHost;
+    fixtures::StartedMarigold mMarigold{"mgd-bench"};
     ADMDialogRef mPanel = nullptr;
 };
 

@@ -5,7 +5,8 @@
 // the list from its snapshot and writes it.
 #include "MgdResourceIds.h"
 
-#include "fixtures/TempFolder.h"
+#include "fixtures/StartedMarigold.h"
+#include "fixtures/StoredSets.h"
 
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
@@ -23,71 +24,33 @@
 #include <string>
 #include <vector>
 
-extern "C" ASErr PluginMain(const char* caller, const char* selector, void* message);
-
 namespace {
 
 constexpr int kDocumentLayers = 500;
 constexpr int kSets = 5000;
 
-void Put(std::vector<uint8_t>& bytes, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<uint8_t>(bits >> shift));
-    }
-}
-
 // The entries the plug-in stores for 5000 sets named "Set n", set n holding layer n % 500.
-void StoreSets(host::Dictionary& dictionary) {
-    std::vector<uint8_t> sets;
-    std::vector<uint8_t> names;
-    std::vector<uint8_t> layers;
+fixtures::StoredEntries StoredSets() {
+    std::vector<fixtures::StoredSet> sets(kSets);
     for (int n = 0; n < kSets; ++n) {
         const std::string name = "Set " + std::to_string(n);
-        Put(sets, n);
-        Put(sets, 0);
-        Put(sets, 0);
-        Put(sets, static_cast<int32_t>(name.size()));
-        Put(sets, 0);
-        for (char c : name) {
-            names.push_back(0);
-            names.push_back(static_cast<uint8_t>(c));
-        }
-        names.insert(names.end(), 18, 0);
-        Put(layers, n);
-        Put(layers, n % kDocumentLayers);
-        Put(layers, 0);
+        sets[n].name = std::u16string(name.begin(), name.end());
+        sets[n].layers = {n % kDocumentLayers};
     }
-    dictionary.set("Marigold_Key_DocVersion", 2);
-    dictionary.set("Marigold_Key_DocSetData", sets);
-    dictionary.set("Marigold_Key_DocSetCount", kSets);
-    dictionary.set("Marigold_Key_DocSetNameData", names);
-    dictionary.set("Marigold_Key_DocSetNameLen", static_cast<int32_t>(names.size() / 2));
-    dictionary.set("Marigold_Key_DocLayerData", layers);
-    dictionary.set("Marigold_Key_DocLayerCount", kSets);
+    return fixtures::StoreSets(sets);
 }
 
 class World {
 public:
     World() {
-        host::HostOptions options;
-        options.applicationsDir = mRoot / "Applications";
-        options.settingsRoot = mRoot / "Settings";
-        mHost = std::make_unique<host::Host>(options);
-        std::filesystem::create_directories(mHost->filtersFolder());
-        mHost->registerEntryPoint(&PluginMain, MGD_BUNDLE_DIR);
-        if (mHost->startup() != 0) {
-            throw std::runtime_error("Marigold did not start");
-        }
-        mPanel = mHost->dialogs().findDialog("Marigold");
-        mHost->dialogUser().show(mPanel, true);
-        // The smallest panel shows the fewest entries, so the host draws the fewest.
-        mHost->dialogUser().resize(mPanel, kMgdPanelMinWidth, kMgdPanelMinHeight);
+        mMarigold.start();
+        mMarigold.showPanel(fixtures::PanelSize::Smallest);
+        mPanel = mMarigold.panel();
         std::vector<std::string> titles;
         for (int n = 0; n < kDocumentLayers; ++n) {
             titles.push_back("Layer " + std::to_string(n));
         }
-        mElsewhere = &mHost->user().newDocument({"Elsewhere"});
+        mElsewhere = &host().user().newDocument({"Elsewhere"});
         auto stored = std::make_unique<host::Document>();
         stored->name = "Stored";
         for (const std::string& title : titles) {
@@ -95,47 +58,45 @@ public:
             layer->title = std::u16string(title.begin(), title.end());
             stored->layers.push_back(std::move(layer));
         }
-        StoreSets(stored->dictionary);
-        mStored = &mHost->user().newDocument(std::move(stored));
+        fixtures::PutEntries(stored->dictionary, StoredSets());
+        mStored = &host().user().newDocument(std::move(stored));
         const void* table = nullptr;
-        mHost->basicSuite()->AcquireSuite(kADMItemSuiteName, kADMItemSuiteVersion, &table);
+        host().basicSuite()->AcquireSuite(kADMItemSuiteName, kADMItemSuiteVersion, &table);
         mItems = static_cast<const ADMItemSuite*>(table);
     }
 
-    ~World() {
-        mHost->basicSuite()->ReleaseSuite(kADMItemSuiteName, kADMItemSuiteVersion);
-        mHost.reset();
-    }
+    ~World() { host().basicSuite()->ReleaseSuite(kADMItemSuiteName, kADMItemSuiteVersion); }
 
-    host::Host& host() { return *mHost; }
+    host::Host& host() { return mMarigold.host(); }
     host::Document& stored() { return *mStored; }
     host::Document& elsewhere() { return *mElsewhere; }
 
     int setCount() {
         return static_cast<int>(
-            mHost->dialogs()
-                .hierarchyEntries(mHost->dialogs().findItem(mPanel, kMgdSetListItem))
+            host()
+                .dialogs()
+                .hierarchyEntries(host().dialogs().findItem(mPanel, kMgdSetListItem))
                 .size());
     }
 
     void writeTheList() {
-        mItems->SendNotify(mHost->dialogs().findItem(mPanel, kMgdSetListItem),
+        mItems->SendNotify(host().dialogs().findItem(mPanel, kMgdSetListItem),
                            kADMUserChangedNotifier);
     }
 
     void pressButton(int32_t item) {
-        const auto button = mHost->dialogs().itemInfo(mHost->dialogs().findItem(mPanel, item));
+        const auto button = host().dialogs().itemInfo(host().dialogs().findItem(mPanel, item));
         const ADMPoint point{static_cast<int16_t>((button->bounds.top + button->bounds.bottom) / 2),
                              static_cast<int16_t>(button->bounds.right - 2)};
-        mHost->dialogUser().press(mPanel, point);
-        mHost->dialogUser().release(mPanel, point);
+        host().dialogUser().press(mPanel, point);
+        host().dialogUser().release(mPanel, point);
     }
 
     // One change recorded in the history: the first set renamed through its dialog.
     void renameFirst(const std::string& name) {
-        mHost->dialogUser().scrollList(mPanel, kMgdSetListItem, -kSets * 2);
-        mHost->dialogUser().clickEntry(mPanel, kMgdSetListItem, {0});
-        mHost->dialogUser().queueModalAnswer(
+        host().dialogUser().scrollList(mPanel, kMgdSetListItem, -kSets * 2);
+        host().dialogUser().clickEntry(mPanel, kMgdSetListItem, {0});
+        host().dialogUser().queueModalAnswer(
             host::ModalAnswer{"Rename set",
                               {host::ModalStep::type(kMgdRenameNameItem, name),
                                host::ModalStep::click(kMgdConfirmItem)}});
@@ -143,8 +104,7 @@ public:
     }
 
 private:
-    fixtures::TempFolder mRoot{"mgd-bench-stored"};
-    std::unique_ptr<host::Host> mHost;
+    fixtures::StartedMarigold mMarigold{"mgd-bench-stored"};
     ADMDialogRef mPanel = nullptr;
     host::Document* mElsewhere = nullptr;
     host::Document* mStored = nullptr;

@@ -3,7 +3,7 @@
 // the same file the same way twice.
 #include "MgdPrintPresetReader.h"
 
-#include "fixtures/TempFolder.h"
+#include "fixtures/StartedMarigold.h"
 #include "host/Host.h"
 
 #include <cstdint>
@@ -13,31 +13,16 @@
 #include <memory>
 #include <stdexcept>
 
-extern "C" ASErr PluginMain(const char* caller, const char* selector, void* message);
-
 namespace {
 
 // One host with Marigold started, so that the plug-in's text conversion has the host's suite.
 class World {
 public:
-    World() {
-        host::HostOptions options;
-        options.applicationsDir = mRoot / "Applications";
-        options.settingsRoot = mRoot / "Settings";
-        mHost = std::make_unique<host::Host>(options);
-        std::filesystem::create_directories(mHost->filtersFolder());
-        mHost->registerEntryPoint(&PluginMain, MGD_BUNDLE_DIR);
-        if (mHost->startup() != 0) {
-            throw std::runtime_error("Marigold did not start");
-        }
-    }
-    ~World() { mHost.reset(); }
-
-    std::filesystem::path file() const { return mRoot / "Print Presets"; }
+    World() { mMarigold.start(); }
+    std::filesystem::path file() const { return mMarigold.root() / "Print Presets"; }
 
 private:
-    fixtures::TempFolder mRoot{"mgd-fuzz"};
-    std::unique_ptr<host::Host> mHost;
+    fixtures::StartedMarigold mMarigold{"mgd-fuzz"};
 };
 
 World& TheWorld() {

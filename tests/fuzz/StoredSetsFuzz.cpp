@@ -6,7 +6,7 @@
 #include "MgdPanel.h"
 #include "MgdResourceIds.h"
 
-#include "fixtures/TempFolder.h"
+#include "fixtures/StartedMarigold.h"
 
 #include "host/Alerts.h"
 #include "host/DialogManager.h"
@@ -24,54 +24,41 @@
 #include <stdexcept>
 #include <string>
 
-extern "C" ASErr PluginMain(const char* caller, const char* selector, void* message);
-
 namespace {
 
 // One host with Marigold started and its panel shown over a plain document, for every input.
 class World {
 public:
     World() {
-        host::HostOptions options;
-        options.applicationsDir = mRoot / "Applications";
-        options.settingsRoot = mRoot / "Settings";
-        mHost = std::make_unique<host::Host>(options);
-        std::filesystem::create_directories(mHost->filtersFolder());
-        mHost->registerEntryPoint(&PluginMain, MGD_BUNDLE_DIR);
-        if (mHost->startup() != 0) {
-            throw std::runtime_error("Marigold did not start");
-        }
-        mPanel = mHost->dialogs().findDialog("Marigold");
-        mHost->dialogUser().show(mPanel, true);
-        mElsewhere = &mHost->user().newDocument({"Elsewhere"});
+        mMarigold.start();
+        mMarigold.showPanel(fixtures::PanelSize::AsOpened);
+        mPanel = mMarigold.panel();
+        mElsewhere = &host().user().newDocument({"Elsewhere"});
         const void* table = nullptr;
-        mHost->basicSuite()->AcquireSuite(kADMItemSuiteName, kADMItemSuiteVersion, &table);
+        host().basicSuite()->AcquireSuite(kADMItemSuiteName, kADMItemSuiteVersion, &table);
         mItems = static_cast<const ADMItemSuite*>(table);
     }
 
-    ~World() { mHost.reset(); }
-
-    host::Host& host() { return *mHost; }
+    host::Host& host() { return mMarigold.host(); }
     host::Document& elsewhere() { return *mElsewhere; }
     MgdPanel& panel() { return *MgdPanel::GetThisPointer(mPanel); }
 
     // The host tells the list of a change, as after a click: the panel writes what it shows.
     void writeTheList() {
-        mItems->SendNotify(mHost->dialogs().findItem(mPanel, kMgdSetListItem),
+        mItems->SendNotify(host().dialogs().findItem(mPanel, kMgdSetListItem),
                            kADMUserChangedNotifier);
     }
 
     // What the host keeps about past calls grows with every input; none of it is needed here.
     void forgetThePast() {
-        mHost->alerts().clear();
-        mHost->misuse().clear();
-        mHost->notifiers().clearDeliveries();
-        mHost->dialogs().clearRedraws(mPanel);
+        host().alerts().clear();
+        host().misuse().clear();
+        host().notifiers().clearDeliveries();
+        host().dialogs().clearRedraws(mPanel);
     }
 
 private:
-    fixtures::TempFolder mRoot{"mgd-fuzz"};
-    std::unique_ptr<host::Host> mHost;
+    fixtures::StartedMarigold mMarigold{"mgd-fuzz"};
     ADMDialogRef mPanel = nullptr;
     host::Document* mElsewhere = nullptr;
     const ADMItemSuite* mItems = nullptr;

@@ -15,6 +15,26 @@
 namespace marigold_test {
 namespace {
 
+// Whether each button, New to Delete, may be used.
+std::vector<bool> ButtonsEnabled(host::Host& host, ADMDialogRef panel) {
+    std::vector<bool> enabled;
+    for (int32_t item = kMgdNewButtonItem; item <= kMgdDeleteButtonItem; ++item) {
+        const auto info = host.dialogs().itemInfo(host.dialogs().findItem(panel, item));
+        enabled.push_back(info.has_value() && info->enabled);
+    }
+    return enabled;
+}
+
+// Whether each entry of the panel menu may be chosen, separators included.
+std::vector<bool> MenuEntriesEnabled(host::Host& host, ADMDialogRef panel) {
+    std::vector<bool> enabled;
+    for (const host::EntryInfo& entry :
+         host.dialogs().listEntries(host.dialogs().findItem(panel, kADMPanelMenuItemID))) {
+        enabled.push_back(entry.enabled);
+    }
+    return enabled;
+}
+
 struct EnablingRow {
     const char* name;
     bool documentOpen;
@@ -31,17 +51,8 @@ TEST_P(EnablingTest, ButtonsAndMenuEntriesFollowTheCounts) {
     }
     startMarigold();
 
-    std::vector<bool> buttons;
-    for (int32_t item = kMgdNewButtonItem; item <= kMgdDeleteButtonItem; ++item) {
-        buttons.push_back(panelItem(item).enabled);
-    }
-    EXPECT_EQ(buttons, row.buttons);
-    std::vector<bool> entries;
-    for (const host::EntryInfo& entry :
-         host().dialogs().listEntries(host().dialogs().findItem(panel(), kADMPanelMenuItemID))) {
-        entries.push_back(entry.enabled);
-    }
-    EXPECT_EQ(entries, row.menuEntries);
+    EXPECT_EQ(ButtonsEnabled(host(), panel()), row.buttons);
+    EXPECT_EQ(MenuEntriesEnabled(host(), panel()), row.menuEntries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,17 +98,8 @@ TEST_P(EnablingCountsTest, ButtonsAndMenuFollowTheCounts) {
     }
     selectEntries(row.selected);
 
-    std::vector<bool> buttons;
-    for (int32_t item = kMgdNewButtonItem; item <= kMgdDeleteButtonItem; ++item) {
-        buttons.push_back(panelItem(item).enabled);
-    }
-    EXPECT_EQ(buttons, row.buttons);
-    std::vector<bool> entries;
-    for (const host::EntryInfo& entry :
-         host().dialogs().listEntries(host().dialogs().findItem(panel(), kADMPanelMenuItemID))) {
-        entries.push_back(entry.enabled);
-    }
-    EXPECT_EQ(entries, row.menuEntries);
+    EXPECT_EQ(ButtonsEnabled(host(), panel()), row.buttons);
+    EXPECT_EQ(MenuEntriesEnabled(host(), panel()), row.menuEntries);
 }
 
 constexpr bool T = true;

@@ -31,8 +31,7 @@ host::ModalAnswer AnswerFor(const PrintChoice& choice) {
     if (choice.copies) {
         answer.steps.push_back(host::ModalStep::type(kMgdPrintCopiesItem, *choice.copies));
     }
-    answer.steps.push_back(
-        host::ModalStep::click(choice.cancel ? kMgdCancelItem : kMgdConfirmItem));
+    answer.steps.push_back(CloseDialog(choice.cancel));
     return answer;
 }
 

@@ -35,12 +35,15 @@ host::ModalAnswer AnswerFor(const std::string& dialog, int32_t nameField, bool h
     if (hasLayers && choice.layers) {
         answer.steps.push_back(host::ModalStep::select(kMgdSetLayerListItem, *choice.layers));
     }
-    answer.steps.push_back(
-        host::ModalStep::click(choice.cancel ? kMgdCancelItem : kMgdConfirmItem));
+    answer.steps.push_back(CloseDialog(choice.cancel));
     return answer;
 }
 
 } // namespace
+
+host::ModalStep CloseDialog(bool cancel) {
+    return host::ModalStep::click(cancel ? kMgdCancelItem : kMgdConfirmItem);
+}
 
 std::ostream& operator<<(std::ostream& out, const SetView& set) {
     out << "{\"" << set.name << "\" eye " << (set.eyeOn ? "on" : "off")

@@ -46,6 +46,9 @@ struct DialogChoice {
     bool cancel = false;
 };
 
+// The last step of every dialog the plug-in opens: a click on its confirming or Cancel button.
+host::ModalStep CloseDialog(bool cancel);
+
 class SetListFixture : public MarigoldFixture {
 protected:
     void TearDown() override;

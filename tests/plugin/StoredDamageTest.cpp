@@ -39,135 +39,16 @@ void PutField(Bytes& bytes, std::size_t at, int32_t value) {
     std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-struct DamageRow {
-    const char* name;
-    StoredEntries (*stored)();
-    Titles loaded; // each set as "name[layer, ...]"
-    bool damaged;
-};
-
 StoredEntries Intact() {
     return StoreSets(Sound());
 }
 
-StoredEntries SetCountAboveTheRecords() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocSetCount"] = 5;
-    return e;
-}
-
-StoredEntries SetCountBelowTheRecords() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocSetCount"] = 2;
-    return e;
-}
-
-StoredEntries NegativeSetCount() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocSetCount"] = -3;
-    return e;
-}
-
-StoredEntries SetBlockShorterThanItsCount() {
-    StoredEntries e = Intact();
-    BytesAt(e, "Marigold_Key_DocSetData").resize(50); // C's record cut in half
-    return e;
-}
-
-StoredEntries NameLengthPastTheNameBlock() {
-    StoredEntries e = Intact();
-    PutField(BytesAt(e, "Marigold_Key_DocSetData"), 2 * 20 + 12, 40);
-    return e;
-}
-
-// B's slot holds 300 units, as its length says; C's slot after it is still found.
-StoredEntries NameLengthAbove255() {
-    std::vector<StoredSet> sets = Sound();
-    sets[1].name = std::u16string(300, u'b');
-    return StoreSets(sets);
-}
-
-StoredEntries NegativeNameLength() {
-    StoredEntries e = Intact();
-    PutField(BytesAt(e, "Marigold_Key_DocSetData"), 1 * 20 + 12, -5);
-    return e;
-}
-
-StoredEntries NameUnitsBelowTheSlots() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocSetNameLen"] = std::get<int32_t>(e.at("Marigold_Key_DocSetNameLen")) - 1;
-    return e;
-}
-
-StoredEntries NegativeNameUnits() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocSetNameLen"] = -1;
-    return e;
-}
-
-StoredEntries NameBlockOfOddLength() {
-    StoredEntries e = Intact();
-    BytesAt(e, "Marigold_Key_DocSetNameData").push_back(0x41);
-    return e;
-}
-
-StoredEntries LayerRecordNamingNoSet() {
-    StoredEntries e = Intact();
-    std::vector<StoredLayer> layers = LayersOf(Sound());
-    layers.insert(layers.begin() + 1, StoredLayer{7, 1, 0});
-    layers.push_back(StoredLayer{-2, 0, 0});
-    e["Marigold_Key_DocLayerData"] = LayerRecords(layers);
-    e["Marigold_Key_DocLayerCount"] = static_cast<int32_t>(layers.size());
-    return e;
-}
-
-StoredEntries LayerBlockShorterThanItsCount() {
-    StoredEntries e = Intact();
-    BytesAt(e, "Marigold_Key_DocLayerData").resize(12 * 3 + 5);
-    return e;
-}
-
-StoredEntries NegativeLayerCount() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocLayerCount"] = -1;
-    return e;
-}
-
-StoredEntries LayerCountWithoutItsBlock() {
-    StoredEntries e = Intact();
-    e.erase("Marigold_Key_DocLayerData");
-    return e;
-}
-
-StoredEntries SetCountOfTheWrongType() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocSetCount"] = Bytes{0, 0, 0, 3};
-    return e;
-}
-
-StoredEntries VersionOfTheWrongType() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocVersion"] = Bytes{0, 0, 0, 2};
-    return e;
-}
-
-StoredEntries LayerCountOfTheWrongType() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocLayerCount"] = Bytes{0, 0, 0, 4};
-    return e;
-}
-
-StoredEntries NameBlockOfTheWrongType() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocSetNameData"] = 27;
-    return e;
-}
-
-StoredEntries LayerBlockOfTheWrongType() {
-    StoredEntries e = Intact();
-    e["Marigold_Key_DocLayerData"] = 4;
-    return e;
-}
+struct DamageRow {
+    const char* name;
+    void (*damage)(StoredEntries& intact);
+    Titles loaded; // each set as "name[layer, ...]"
+    bool damaged;
+};
 
 class StoredDamageTest : public SetListFixture, public ::testing::WithParamInterface<DamageRow> {
 protected:
@@ -187,7 +68,8 @@ protected:
 TEST_P(StoredDamageTest, LoadsTheSoundSetsAndKeepsTheStoredEntries) {
     const DamageRow& row = GetParam();
     startWithDocument({"Plain"});
-    const StoredEntries entries = row.stored();
+    StoredEntries entries = Intact();
+    row.damage(entries);
     fixtures::DocumentBuilder builder("Stored");
     builder.layers({"Ink", "Paper"});
     AddEntries(builder, entries);
@@ -218,35 +100,106 @@ const Titles kWithoutLayers = {"A[]", "B[]", "C[]"};
 INSTANTIATE_TEST_SUITE_P(
     Rows, StoredDamageTest,
     ::testing::Values(
-        DamageRow{"Intact", Intact, kAll, false},
-        DamageRow{"SetCountAboveTheRecords", SetCountAboveTheRecords, kAll, true},
+        DamageRow{"Intact", [](StoredEntries&) {}, kAll, false},
+        DamageRow{"SetCountAboveTheRecords",
+                  [](StoredEntries& e) { e["Marigold_Key_DocSetCount"] = 5; }, kAll, true},
         // The records past the count are not read; layers of a set not read name no set.
-        DamageRow{"SetCountBelowTheRecords", SetCountBelowTheRecords, {"A[Ink]", "B[Paper]"}, true},
-        DamageRow{"NegativeSetCount", NegativeSetCount, {}, true},
-        DamageRow{"SetBlockShorterThanItsCount",
-                  SetBlockShorterThanItsCount,
+        DamageRow{"SetCountBelowTheRecords",
+                  [](StoredEntries& e) { e["Marigold_Key_DocSetCount"] = 2; },
                   {"A[Ink]", "B[Paper]"},
                   true},
-        DamageRow{
-            "NameLengthPastTheNameBlock", NameLengthPastTheNameBlock, {"A[Ink]", "B[Paper]"}, true},
-        DamageRow{"NameLengthAbove255", NameLengthAbove255, {"A[Ink]", "C[Ink, Paper]"}, true},
-        // No slot after a negative length can be found.
-        DamageRow{"NegativeNameLength", NegativeNameLength, {"A[Ink]"}, true},
-        DamageRow{"NameUnitsBelowTheSlots", NameUnitsBelowTheSlots, {"A[Ink]", "B[Paper]"}, true},
-        DamageRow{"NegativeNameUnits", NegativeNameUnits, {}, true},
-        DamageRow{"NameBlockOfOddLength", NameBlockOfOddLength, kAll, true},
-        DamageRow{"LayerRecordNamingNoSet", LayerRecordNamingNoSet, kAll, true},
-        DamageRow{"LayerBlockShorterThanItsCount",
-                  LayerBlockShorterThanItsCount,
-                  {"A[Ink]", "B[Paper]", "C[Ink]"},
+        DamageRow{"NegativeSetCount",
+                  [](StoredEntries& e) { e["Marigold_Key_DocSetCount"] = -3; },
+                  {},
                   true},
-        DamageRow{"NegativeLayerCount", NegativeLayerCount, kWithoutLayers, true},
-        DamageRow{"LayerCountWithoutItsBlock", LayerCountWithoutItsBlock, kWithoutLayers, true},
-        DamageRow{"SetCountOfTheWrongType", SetCountOfTheWrongType, {}, true},
-        DamageRow{"VersionOfTheWrongType", VersionOfTheWrongType, {}, true},
-        DamageRow{"LayerCountOfTheWrongType", LayerCountOfTheWrongType, kWithoutLayers, true},
-        DamageRow{"NameBlockOfTheWrongType", NameBlockOfTheWrongType, {}, true},
-        DamageRow{"LayerBlockOfTheWrongType", LayerBlockOfTheWrongType, kWithoutLayers, true}),
+        DamageRow{"SetBlockShorterThanItsCount",
+                  [](StoredEntries& e) {
+                      // C's record cut in half.
+                      BytesAt(e, "Marigold_Key_DocSetData").resize(50);
+                  },
+                  {"A[Ink]", "B[Paper]"},
+                  true},
+        DamageRow{"NameLengthPastTheNameBlock",
+                  [](StoredEntries& e) {
+                      PutField(BytesAt(e, "Marigold_Key_DocSetData"), 2 * 20 + 12, 40);
+                  },
+                  {"A[Ink]", "B[Paper]"},
+                  true},
+        // B's slot holds 300 units, as its length says; C's slot after it is still found.
+        DamageRow{"NameLengthAbove255",
+                  [](StoredEntries& e) {
+                      std::vector<StoredSet> sets = Sound();
+                      sets[1].name = std::u16string(300, u'b');
+                      e = StoreSets(sets);
+                  },
+                  {"A[Ink]", "C[Ink, Paper]"},
+                  true},
+        // No slot after a negative length can be found.
+        DamageRow{"NegativeNameLength",
+                  [](StoredEntries& e) {
+                      PutField(BytesAt(e, "Marigold_Key_DocSetData"), 1 * 20 + 12, -5);
+                  },
+                  {"A[Ink]"},
+                  true},
+        DamageRow{"NameUnitsBelowTheSlots",
+                  [](StoredEntries& e) {
+                      e["Marigold_Key_DocSetNameLen"] =
+                          std::get<int32_t>(e.at("Marigold_Key_DocSetNameLen")) - 1;
+                  },
+                  {"A[Ink]", "B[Paper]"},
+                  true},
+        DamageRow{"NegativeNameUnits",
+                  [](StoredEntries& e) { e["Marigold_Key_DocSetNameLen"] = -1; },
+                  {},
+                  true},
+        DamageRow{
+            "NameBlockOfOddLength",
+            [](StoredEntries& e) { BytesAt(e, "Marigold_Key_DocSetNameData").push_back(0x41); },
+            kAll, true},
+        DamageRow{"LayerRecordNamingNoSet",
+                  [](StoredEntries& e) {
+                      std::vector<StoredLayer> layers = LayersOf(Sound());
+                      layers.insert(layers.begin() + 1, StoredLayer{7, 1, 0});
+                      layers.push_back(StoredLayer{-2, 0, 0});
+                      e["Marigold_Key_DocLayerData"] = LayerRecords(layers);
+                      e["Marigold_Key_DocLayerCount"] = static_cast<int32_t>(layers.size());
+                  },
+                  kAll, true},
+        DamageRow{
+            "LayerBlockShorterThanItsCount",
+            [](StoredEntries& e) { BytesAt(e, "Marigold_Key_DocLayerData").resize(12 * 3 + 5); },
+            {"A[Ink]", "B[Paper]", "C[Ink]"},
+            true},
+        DamageRow{"NegativeLayerCount",
+                  [](StoredEntries& e) { e["Marigold_Key_DocLayerCount"] = -1; }, kWithoutLayers,
+                  true},
+        DamageRow{"LayerCountWithoutItsBlock",
+                  [](StoredEntries& e) { e.erase("Marigold_Key_DocLayerData"); }, kWithoutLayers,
+                  true},
+        DamageRow{"SetCountOfTheWrongType",
+                  [](StoredEntries& e) {
+                      e["Marigold_Key_DocSetCount"] = Bytes{0, 0, 0, 3};
+                  },
+                  {},
+                  true},
+        DamageRow{"VersionOfTheWrongType",
+                  [](StoredEntries& e) {
+                      e["Marigold_Key_DocVersion"] = Bytes{0, 0, 0, 2};
+                  },
+                  {},
+                  true},
+        DamageRow{"LayerCountOfTheWrongType",
+                  [](StoredEntries& e) {
+                      e["Marigold_Key_DocLayerCount"] = Bytes{0, 0, 0, 4};
+                  },
+                  kWithoutLayers, true},
+        DamageRow{"NameBlockOfTheWrongType",
+                  [](StoredEntries& e) { e["Marigold_Key_DocSetNameData"] = 27; },
+                  {},
+                  true},
+        DamageRow{"LayerBlockOfTheWrongType",
+                  [](StoredEntries& e) { e["Marigold_Key_DocLayerData"] = 4; }, kWithoutLayers,
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An export command of the wrong type is ignored: every set loads, and the key goes.

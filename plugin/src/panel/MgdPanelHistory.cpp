@@ -38,21 +38,27 @@ int32_t PreviousSlot(int32_t slot) {
     return slot == 0 ? kMgdHistoryRingSize - 1 : slot - 1;
 }
 
-// The record of the current document, null when it has none; the current-document request's
-// error goes to *error.
-MgdPanelDocRecord* RecordOfCurrentDocument(MgdPanel& panel, AIDocumentHandle* document,
-                                           ASErr* error) {
-    *document = nullptr;
-    *error = sAIDocument->GetDocument(document);
-    if (*error != kNoErr) {
-        return nullptr;
+// The panel of an item, the current document and that document's history record.
+struct CurrentHistory {
+    MgdPanel* panel = nullptr;
+    AIDocumentHandle document = nullptr;
+    MgdPanelDocRecord* record = nullptr; // null when the document has none yet
+};
+
+// Answers the current-document request's error; the record stays null then.
+ASErr CurrentHistoryOf(IADMItem item, CurrentHistory* current) {
+    current->panel = MgdPanel::GetThisPointer(item.GetRef());
+    const ASErr error = sAIDocument->GetDocument(&current->document);
+    if (error != kNoErr) {
+        return error;
     }
-    for (MgdPanelDocRecord& record : panel.mHistory) {
-        if (record.document != nullptr && record.document == *document) {
-            return &record;
+    for (MgdPanelDocRecord& record : current->panel->mHistory) {
+        if (record.document != nullptr && record.document == current->document) {
+            current->record = &record;
+            break;
         }
     }
-    return nullptr;
+    return kNoErr;
 }
 
 // Takes the first free record for the document, with an empty ring; null when none is free or
@@ -313,13 +319,12 @@ void MgdPanel::ClearVariable() {
 }
 
 ASErr MgdPanel::RecordHistoryData(IADMItem item) {
-    MgdPanel* panel = GetThisPointer(item.GetRef());
-    AIDocumentHandle document = nullptr;
-    ASErr error = kNoErr;
-    MgdPanelDocRecord* record = RecordOfCurrentDocument(*panel, &document, &error);
+    CurrentHistory current;
+    ASErr error = CurrentHistoryOf(item, &current);
     if (error != kNoErr) {
         return error;
     }
+    auto& [panel, document, record] = current;
     if (record == nullptr) {
         // The first snapshot goes to slot 0 and leaves both counts at 0.
         record = TakeRecord(*panel, document, &error);
@@ -345,13 +350,12 @@ ASErr MgdPanel::RecordHistoryData(IADMItem item) {
 }
 
 ASErr MgdPanel::DoSetUndoRedo(IADMItem item, uint8_t undo) {
-    MgdPanel* panel = GetThisPointer(item.GetRef());
-    AIDocumentHandle document = nullptr;
-    ASErr error = kNoErr;
-    MgdPanelDocRecord* record = RecordOfCurrentDocument(*panel, &document, &error);
+    CurrentHistory current;
+    ASErr error = CurrentHistoryOf(item, &current);
     if (error != kNoErr) {
         return error;
     }
+    auto& [panel, document, record] = current;
     if (record == nullptr) {
         return kMgdRefused;
     }

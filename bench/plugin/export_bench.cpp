@@ -47,17 +47,16 @@ fixtures::StoredEntries StoredSets() {
     return fixtures::StoreSets(sets);
 }
 
-class World {
+class World : public fixtures::StartedMarigold {
 public:
-    World() {
-        mMarigold.start();
-        mMarigold.showPanel(fixtures::PanelSize::AsOpened);
-        mPanel = mMarigold.panel();
+    World() : StartedMarigold("mgd-bench-export") {
+        start();
+        mPanel = showPanel(fixtures::PanelSize::AsOpened);
 
-        fs::create_directories(mMarigold.root() / "Links");
+        fs::create_directories(root() / "Links");
         const std::string bytes(kLinkedFileBytes, 'x');
         for (int k = 0; k < kLinkedFiles; ++k) {
-            std::ofstream(mMarigold.root() / "Links" / ("image" + std::to_string(k) + ".png"),
+            std::ofstream(root() / "Links" / ("image" + std::to_string(k) + ".png"),
                           std::ios::binary)
                 << bytes;
         }
@@ -69,24 +68,21 @@ public:
             auto art = std::make_unique<host::Art>();
             art->type = i % 2 == 0 ? kPlacedArt : kRasterArt;
             art->linkedPath =
-                (mMarigold.root() / "Links" / ("image" + std::to_string(i % kLinkedFiles) + ".png"))
-                    .string();
+                (root() / "Links" / ("image" + std::to_string(i % kLinkedFiles) + ".png")).string();
             layer->art.push_back(std::move(art));
             document->layers.push_back(std::move(layer));
         }
         fixtures::PutEntries(document->dictionary, StoredSets());
-        fs::create_directories(mMarigold.root() / "Docs");
-        host::writeDocumentFile(*document, mMarigold.root() / "Docs" / "Poster.ai");
-        mDocument = &host().user().openDocument(mMarigold.root() / "Docs" / "Poster.ai");
+        fs::create_directories(root() / "Docs");
+        host::writeDocumentFile(*document, root() / "Docs" / "Poster.ai");
+        mDocument = &host().user().openDocument(root() / "Docs" / "Poster.ai");
     }
 
-    host::Host& host() { return mMarigold.host(); }
     host::Document& document() { return *mDocument; }
-    const fs::path& root() const { return mMarigold.root().path(); }
 
     // A fresh, empty folder to export into.
     fs::path emptyFolder() {
-        const fs::path folder = mMarigold.root() / "Out";
+        const fs::path folder = root() / "Out";
         fs::remove_all(folder);
         fs::create_directories(folder);
         return folder;
@@ -98,7 +94,6 @@ public:
     }
 
 private:
-    fixtures::StartedMarigold mMarigold{"mgd-bench-export"};
     ADMDialogRef mPanel = nullptr;
     host::Document* mDocument = nullptr;
 };

@@ -33,48 +33,25 @@ constexpr int kDocumentLayers = 500;
 constexpr int kSets = 500;
 
 // One host with Marigold and a saved document of 500 layers with one set per layer.
-class World {
+class World : public fixtures::StartedMarigold {
 public:
-    World() {
+    World() : StartedMarigold("mgd-bench") {
         std::vector<std::string> titles;
         for (int n = 0; n < kDocumentLayers; ++n) {
             titles.push_back("Layer " + std::to_string(n));
         }
         host().user().newDocument(titles);
-        host().user().save(host().user().currentDocument(), mMarigold.root() / "Sets.ai");
-        mMarigold.start();
-        mMarigold.showPanel(fixtures::PanelSize::Smallest);
-        mPanel = mMarigold.panel();
+        host().user().save(host().user().currentDocument(), root() / "Sets.ai");
+        start();
+        mPanel = showPanel(fixtures::PanelSize::Smallest);
         for (int n = 0; n < kSets; ++n) {
             newSet("Set " + std::to_string(n), n);
         }
     }
 
-    host::Host& host() { return mMarigold.host(); }
-
-    int setCount() {
-        return static_cast<int>(
-            host()
-                .dialogs()
-                .hierarchyEntries(host().dialogs().findItem(mPanel, kMgdSetListItem))
-                .size());
-    }
-
     void newSet(const std::string& name, int32_t layer) {
-        host().dialogUser().queueModalAnswer(
-            host::ModalAnswer{"Create a new set",
-                              {host::ModalStep::type(kMgdSetNameItem, name),
-                               host::ModalStep::select(kMgdSetLayerListItem, {layer}),
-                               host::ModalStep::click(kMgdConfirmItem)}});
+        host().dialogUser().queueModalAnswer(fixtures::NewSetAnswer(name, layer));
         pressButton(kMgdNewButtonItem);
-    }
-
-    void pressButton(int32_t item) {
-        const auto button = host().dialogs().itemInfo(host().dialogs().findItem(mPanel, item));
-        const ADMPoint point{static_cast<int16_t>((button->bounds.top + button->bounds.bottom) / 2),
-                             static_cast<int16_t>(button->bounds.right - 2)};
-        host().dialogUser().press(mPanel, point);
-        host().dialogUser().release(mPanel, point);
     }
 
     // As the person would, in the host's layer list.
@@ -97,7 +74,6 @@ public:
     }
 
 private:
-    fixtures::StartedMarigold mMarigold{"mgd-bench"};
     ADMDialogRef mPanel = nullptr;
 };
 

@@ -75,8 +75,7 @@ public:
         }
         host().user().newDocument(titles);
         mMarigold.start();
-        mMarigold.showPanel(fixtures::PanelSize::Smallest);
-        mPanel = mMarigold.panel();
+        mPanel = mMarigold.showPanel(fixtures::PanelSize::Smallest);
     }
 
     World(const World&) = delete;
@@ -96,9 +95,7 @@ public:
         }
     }
 
-    int setCount() {
-        return static_cast<int>(host().dialogs().hierarchyEntries(listItem()).size());
-    }
+    int setCount() { return mMarigold.setCount(); }
 
     std::u16string lastSetName() {
         return host().dialogs().hierarchyEntries(listItem()).back().text;
@@ -108,11 +105,7 @@ public:
 
     // A New through its dialog, with the document layer at `layer` chosen.
     void newSet(const std::string& name, int32_t layer) {
-        host().dialogUser().queueModalAnswer(
-            host::ModalAnswer{"Create a new set",
-                              {host::ModalStep::type(kMgdSetNameItem, name),
-                               host::ModalStep::select(kMgdSetLayerListItem, {layer}),
-                               host::ModalStep::click(kMgdConfirmItem)}});
+        host().dialogUser().queueModalAnswer(fixtures::NewSetAnswer(name, layer));
         pressButton(kMgdNewButtonItem);
     }
 

@@ -40,12 +40,11 @@ fixtures::StoredEntries StoredSets() {
     return fixtures::StoreSets(sets);
 }
 
-class World {
+class World : public fixtures::StartedMarigold {
 public:
-    World() {
-        mMarigold.start();
-        mMarigold.showPanel(fixtures::PanelSize::Smallest);
-        mPanel = mMarigold.panel();
+    World() : StartedMarigold("mgd-bench-stored") {
+        start();
+        mPanel = showPanel(fixtures::PanelSize::Smallest);
         std::vector<std::string> titles;
         for (int n = 0; n < kDocumentLayers; ++n) {
             titles.push_back("Layer " + std::to_string(n));
@@ -67,29 +66,12 @@ public:
 
     ~World() { host().basicSuite()->ReleaseSuite(kADMItemSuiteName, kADMItemSuiteVersion); }
 
-    host::Host& host() { return mMarigold.host(); }
     host::Document& stored() { return *mStored; }
     host::Document& elsewhere() { return *mElsewhere; }
-
-    int setCount() {
-        return static_cast<int>(
-            host()
-                .dialogs()
-                .hierarchyEntries(host().dialogs().findItem(mPanel, kMgdSetListItem))
-                .size());
-    }
 
     void writeTheList() {
         mItems->SendNotify(host().dialogs().findItem(mPanel, kMgdSetListItem),
                            kADMUserChangedNotifier);
-    }
-
-    void pressButton(int32_t item) {
-        const auto button = host().dialogs().itemInfo(host().dialogs().findItem(mPanel, item));
-        const ADMPoint point{static_cast<int16_t>((button->bounds.top + button->bounds.bottom) / 2),
-                             static_cast<int16_t>(button->bounds.right - 2)};
-        host().dialogUser().press(mPanel, point);
-        host().dialogUser().release(mPanel, point);
     }
 
     // One change recorded in the history: the first set renamed through its dialog.
@@ -104,7 +86,6 @@ public:
     }
 
 private:
-    fixtures::StartedMarigold mMarigold{"mgd-bench-stored"};
     ADMDialogRef mPanel = nullptr;
     host::Document* mElsewhere = nullptr;
     host::Document* mStored = nullptr;

@@ -16,13 +16,10 @@
 namespace {
 
 // One host with Marigold started, so that the plug-in's text conversion has the host's suite.
-class World {
+class World : public fixtures::StartedMarigold {
 public:
-    World() { mMarigold.start(); }
-    std::filesystem::path file() const { return mMarigold.root() / "Print Presets"; }
-
-private:
-    fixtures::StartedMarigold mMarigold{"mgd-fuzz"};
+    World() : StartedMarigold("mgd-fuzz") { start(); }
+    std::filesystem::path file() const { return root() / "Print Presets"; }
 };
 
 World& TheWorld() {

@@ -27,19 +27,17 @@
 namespace {
 
 // One host with Marigold started and its panel shown over a plain document, for every input.
-class World {
+class World : public fixtures::StartedMarigold {
 public:
-    World() {
-        mMarigold.start();
-        mMarigold.showPanel(fixtures::PanelSize::AsOpened);
-        mPanel = mMarigold.panel();
+    World() : StartedMarigold("mgd-fuzz") {
+        start();
+        mPanel = showPanel(fixtures::PanelSize::AsOpened);
         mElsewhere = &host().user().newDocument({"Elsewhere"});
         const void* table = nullptr;
         host().basicSuite()->AcquireSuite(kADMItemSuiteName, kADMItemSuiteVersion, &table);
         mItems = static_cast<const ADMItemSuite*>(table);
     }
 
-    host::Host& host() { return mMarigold.host(); }
     host::Document& elsewhere() { return *mElsewhere; }
     MgdPanel& panel() { return *MgdPanel::GetThisPointer(mPanel); }
 
@@ -58,7 +56,6 @@ public:
     }
 
 private:
-    fixtures::StartedMarigold mMarigold{"mgd-fuzz"};
     ADMDialogRef mPanel = nullptr;
     host::Document* mElsewhere = nullptr;
     const ADMItemSuite* mItems = nullptr;

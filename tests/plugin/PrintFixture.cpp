@@ -54,13 +54,7 @@ host::Document& PrintFixture::startWithFiledDocument(const std::vector<std::stri
                                                      const std::vector<std::string>& hidden) {
     fixtures::DocumentBuilder builder("Poster.ai");
     builder.layers(layers).filePath(documentFile().string());
-    for (const auto& title : hidden) {
-        builder.hidden(title);
-    }
-    host::Document& document = builder.openIn(host());
-    startMarigold();
-    host().dialogUser().show(panel(), true);
-    return document;
+    return startWithDocument(builder, hidden);
 }
 
 std::filesystem::path PrintFixture::documentFile() const {

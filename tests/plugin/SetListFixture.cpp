@@ -66,6 +66,11 @@ host::Document& SetListFixture::startWithDocument(const std::vector<std::string>
                                                   const std::vector<std::string>& hidden) {
     fixtures::DocumentBuilder builder;
     builder.layers(layers);
+    return startWithDocument(builder, hidden);
+}
+
+host::Document& SetListFixture::startWithDocument(fixtures::DocumentBuilder& builder,
+                                                  const std::vector<std::string>& hidden) {
     for (const auto& title : hidden) {
         builder.hidden(title);
     }

@@ -15,6 +15,10 @@
 
 class MgdPanel;
 
+namespace fixtures {
+class DocumentBuilder;
+}
+
 namespace marigold_test {
 
 // A set dialog as the person sees it when it opens.
@@ -57,6 +61,9 @@ protected:
     // first); the layers named in `hidden` start hidden.
     host::Document& startWithDocument(const std::vector<std::string>& layers,
                                       const std::vector<std::string>& hidden = {});
+    // The same over the document the builder makes, these of its layers hidden.
+    host::Document& startWithDocument(fixtures::DocumentBuilder& builder,
+                                      const std::vector<std::string>& hidden);
 
     // The set list as the panel shows it, and the document's visible layers by title.
     std::vector<SetView> sets();

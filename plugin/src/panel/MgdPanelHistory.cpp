@@ -355,7 +355,8 @@ ASErr MgdPanel::DoSetUndoRedo(IADMItem item, uint8_t undo) {
     if (error != kNoErr) {
         return error;
     }
-    auto& [panel, document, record] = current;
+    MgdPanel* const panel = current.panel;
+    MgdPanelDocRecord* const record = current.record;
     if (record == nullptr) {
         return kMgdRefused;
     }

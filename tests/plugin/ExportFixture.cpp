@@ -19,11 +19,6 @@ namespace marigold_test {
 
 namespace {
 
-int32_t Field(const Bytes& block, std::size_t at) {
-    return static_cast<int32_t>((uint32_t{block[at]} << 24) | (uint32_t{block[at + 1]} << 16) |
-                                (uint32_t{block[at + 2]} << 8) | uint32_t{block[at + 3]});
-}
-
 void CollectLinks(const std::vector<std::unique_ptr<host::Art>>& art,
                   std::vector<std::string>* links) {
     for (const auto& item : art) {
@@ -94,7 +89,7 @@ WrittenDocument ExportFixture::read(const fs::path& file) {
         const Bytes& names = std::get<Bytes>(nameData->second);
         std::size_t unit = 0;
         for (std::size_t at = 0; at + 20 <= sets.size(); at += 20) {
-            const auto length = static_cast<std::size_t>(Field(sets, at + 12));
+            const auto length = static_cast<std::size_t>(fixtures::FieldAt(sets, at + 12));
             std::u16string name;
             for (std::size_t i = 0; i < length; ++i) {
                 const std::size_t byte = 2 * (unit + i);
@@ -107,7 +102,7 @@ WrittenDocument ExportFixture::read(const fs::path& file) {
     if (const auto layers = entries.find("Marigold_Key_DocLayerData"); layers != entries.end()) {
         const Bytes& records = std::get<Bytes>(layers->second);
         for (std::size_t at = 0; at + 12 <= records.size(); at += 12) {
-            written.layerIndexes.push_back(Field(records, at + 4));
+            written.layerIndexes.push_back(fixtures::FieldAt(records, at + 4));
         }
     }
     return written;

@@ -1,5 +1,7 @@
 #include "StoredSets.h"
 
+#include "fixtures/StoredSets.h"
+
 #include <variant>
 
 namespace validator {
@@ -16,11 +18,6 @@ constexpr const char* kLayerData = "Marigold_Key_DocLayerData";
 constexpr const char* kLayerCount = "Marigold_Key_DocLayerCount";
 
 using Bytes = host::Dictionary::Bytes;
-
-int32_t field32(const Bytes& bytes, std::size_t at) {
-    return static_cast<int32_t>((uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
-                                (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]});
-}
 
 char16_t unit16(const Bytes& bytes, std::size_t unit) {
     return static_cast<char16_t>((bytes[2 * unit] << 8) | bytes[2 * unit + 1]);
@@ -108,14 +105,15 @@ std::optional<StoredSets> decodeStoredSets(const host::Dictionary& dictionary,
     const std::size_t units = static_cast<std::size_t>(*nameUnits);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = i * recordSize;
-        if (field32(*setData, at) != static_cast<int32_t>(i)) {
+        if (fixtures::FieldAt(*setData, at) != static_cast<int32_t>(i)) {
             read.fail("set record " + std::to_string(i) + " names itself " +
-                      std::to_string(field32(*setData, at)));
+                      std::to_string(fixtures::FieldAt(*setData, at)));
             return std::nullopt;
         }
         StoredSet set;
-        const int32_t flags[3] = {field32(*setData, at + 4), field32(*setData, at + 8),
-                                  recordSize == 20 ? field32(*setData, at + 16) : 0};
+        const int32_t flags[3] = {fixtures::FieldAt(*setData, at + 4),
+                                  fixtures::FieldAt(*setData, at + 8),
+                                  recordSize == 20 ? fixtures::FieldAt(*setData, at + 16) : 0};
         for (const int32_t flag : flags) {
             if (flag != 0 && flag != 1) {
                 read.fail("set record " + std::to_string(i) + " holds a flag " +
@@ -126,7 +124,7 @@ std::optional<StoredSets> decodeStoredSets(const host::Dictionary& dictionary,
         set.selected = flags[0] == 1;
         set.eyeOn = flags[1] == 1;
         set.expanded = flags[2] == 1;
-        const int32_t length = field32(*setData, at + 12);
+        const int32_t length = fixtures::FieldAt(*setData, at + 12);
         if (length < 0 || length > 255 || unit + static_cast<std::size_t>(length) + 9 > units) {
             read.fail("set record " + std::to_string(i) + " has a name of " +
                       std::to_string(length) + " units that its slot cannot hold");
@@ -163,9 +161,9 @@ std::optional<StoredSets> decodeStoredSets(const host::Dictionary& dictionary,
     }
     int32_t lastSet = 0;
     for (std::size_t r = 0; r < static_cast<std::size_t>(*layerCount); ++r) {
-        const int32_t set = field32(*layerData, 12 * r);
-        const int32_t index = field32(*layerData, 12 * r + 4);
-        const int32_t within = field32(*layerData, 12 * r + 8);
+        const int32_t set = fixtures::FieldAt(*layerData, 12 * r);
+        const int32_t index = fixtures::FieldAt(*layerData, 12 * r + 4);
+        const int32_t within = fixtures::FieldAt(*layerData, 12 * r + 8);
         if (set < lastSet || set < 0 || set >= static_cast<int32_t>(count)) {
             read.fail("layer record " + std::to_string(r) + " belongs to set " +
                       std::to_string(set) + ", out of the list's order");

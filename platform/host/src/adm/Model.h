@@ -50,7 +50,6 @@ struct ListEntry;
 // children, in order.
 struct Row {
     ListEntry* entry;
-    int depth;
     int32_t top; // from the top of the first row
     int32_t height;
 };
@@ -98,12 +97,13 @@ struct ListEntry : Object {
     bool selected = false; // changed only through Desktop::setSelected
     bool expanded = false;
     std::unique_ptr<HierarchyList> child;
-    // Its row in its top-level list's rows, valid while rowStamp equals that list's rowsStamp
-    // (it is shown).
-    uint64_t rowStamp = 0;
+    // Its row in its top-level list's rows as last laid out: good while that row is laid out
+    // and holds this entry.
     std::size_t rowIndex = 0;
     // Its position in its list as last numbered; checked before use.
     std::size_t index = 0;
+    // Its place among the entries of its list that share its text.
+    std::size_t textSlot = 0;
 };
 
 struct HierarchyList : Object {
@@ -122,20 +122,29 @@ struct HierarchyList : Object {
     int32_t entryWidth = 0; // 0: the list item's width
     ADMRect entryTextRect{};
     // Kept on the top level only.
-    int32_t scroll = 0;   // points of content above the visible area; see Desktop::ensureRows
+    int32_t scroll = 0;   // points of content above the visible area; see Desktop::settleScroll
     uintptr_t anchor = 0; // the entry of the last plain selection, for ranges
-    // Its rows, worked out again only after a change of them (layoutVersion moves on).
-    uint64_t layoutVersion = 1;
-    uint64_t rowsBuiltFor = 0;
-    uint64_t rowsStamp = 0;
+    // Its rows from the top, laid out only as far as a question needs; a change drops the rows
+    // from the first one it moves. The height and number of all rows are kept up to date
+    // without laying them out.
     std::vector<Row> rows;
-    bool invalid = false; // changed since it was last drawn
+    int32_t contentHeight = 0;
+    std::size_t rowCount = 0;
+    bool scrollUnsettled = false; // rows or the visible area changed since the scroll was kept
+    bool invalid = false;         // changed since it was last drawn
     // Kept at every level: the selected entries of this list, and of this list and every list
     // under it, in order; each valid while its generation is the desktop's selection generation.
     std::vector<ListEntry*> selectedHere;
     std::vector<ListEntry*> selectedDeep;
     uint64_t selectedHereFor = 0;
     uint64_t selectedDeepFor = 0;
+    // Kept at every level: how many entries from the first have their position numbered.
+    std::size_t numbered = 0;
+    // Its entries by text, for finding one without a walk of the list: made at the first search
+    // and kept up to date from then on until the list is emptied, so that lists nobody searches
+    // (child lists) cost nothing and a list filled again from empty is indexed in one pass.
+    std::unordered_map<std::u16string, std::vector<ListEntry*>> byText;
+    bool textIndexed = false;
 };
 
 struct Item : Object, ItemProperties {

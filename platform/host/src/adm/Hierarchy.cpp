@@ -30,7 +30,7 @@ void selectedUnder(ListEntry& entry, std::vector<ListEntry*>& out) {
 void collectSelected(HierarchyList& list, bool deep, std::vector<ListEntry*>& out) {
     for (auto& entry : list.entries) {
         if (entry->selected)
-            out.push_back(entry.get());
+            out.push_back(entry);
         if (deep && entry->child)
             collectSelected(*entry->child, deep, out);
     }
@@ -80,7 +80,7 @@ Extent rowsUnder(const ListEntry& entry) {
 // those have rows: the entry before them, or the list's parent; null at the top of the
 // top-level list.
 const ListEntry* entryAbove(const HierarchyList& list, std::size_t index) {
-    return index > 0 ? list.entries[index - 1].get() : list.parent;
+    return index > 0 ? list.entries[index - 1] : list.parent;
 }
 
 // Positions from `index` on may have changed.
@@ -139,7 +139,7 @@ ListEntry* Desktop::insertListEntry(HierarchyList& list, int32_t index) {
     ListEntry* made = entry.get();
     made->list = &list;
     moveRows(*this, list, entryAbove(list, at), list.entryHeight, 1);
-    list.entries.insert(list.entries.begin() + index, std::move(entry));
+    list.entries.insert(at, std::move(entry));
     renumberFrom(list, at);
     made->index = at;
     if (list.numbered == at)
@@ -163,7 +163,7 @@ void Desktop::insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry,
     const Extent extent = rowsOfEntry(list, *entry);
     moveRows(*this, list, entryAbove(list, at), extent.height, extent.rows);
     ListEntry& given = *entry;
-    list.entries.insert(list.entries.begin() + index, std::move(entry));
+    list.entries.insert(at, std::move(entry));
     renumberFrom(list, at);
     addText(list, given);
     rowsChanged(list);
@@ -176,8 +176,7 @@ std::unique_ptr<ListEntry> Desktop::takeOut(HierarchyList& list, int32_t index) 
     const Extent extent = rowsOfEntry(list, *list.entries[at]);
     moveRows(*this, list, entryAbove(list, at), -extent.height, -extent.rows);
     dropText(list, *list.entries[at]);
-    std::unique_ptr<ListEntry> entry = std::move(list.entries[at]);
-    list.entries.erase(list.entries.begin() + index);
+    std::unique_ptr<ListEntry> entry = list.entries.take(at);
     renumberFrom(list, at);
     if (list.entries.empty()) {
         list.byText.clear();
@@ -251,7 +250,7 @@ void Desktop::swapEntries(HierarchyList& list, int32_t first, int32_t second) {
         ++selectionGeneration;
     const auto low = static_cast<std::size_t>(std::min(first, second));
     moveRows(*this, list, entryAbove(list, low), 0, 0);
-    std::swap(list.entries[first], list.entries[second]);
+    list.entries.swap(static_cast<std::size_t>(first), static_cast<std::size_t>(second));
     list.entries[first]->index = static_cast<std::size_t>(first);
     list.entries[second]->index = static_cast<std::size_t>(second);
     rowsChanged(list);
@@ -316,13 +315,13 @@ int32_t Desktop::indexOf(ListEntry& entry) {
     HierarchyList* list = entry.list;
     if (!list)
         return -1;
-    if (entry.index < list->entries.size() && list->entries[entry.index].get() == &entry)
+    if (entry.index < list->entries.size() && list->entries[entry.index] == &entry)
         return static_cast<int32_t>(entry.index);
     // Positions before the first not numbered are good, so the entry lies after them: they are
     // numbered as far as the entry.
     for (std::size_t i = list->numbered; i < list->entries.size(); ++i) {
         list->entries[i]->index = i;
-        if (list->entries[i].get() == &entry) {
+        if (list->entries[i] == &entry) {
             list->numbered = i + 1;
             return static_cast<int32_t>(i);
         }
@@ -363,7 +362,7 @@ ListEntry* Desktop::entryAt(HierarchyList& top, const std::vector<int32_t>& path
     for (int32_t index : path) {
         if (!list || index < 0 || index >= static_cast<int32_t>(list->entries.size()))
             return nullptr;
-        entry = list->entries[index].get();
+        entry = list->entries[index];
         list = entry->child.get();
     }
     return entry;

@@ -28,12 +28,12 @@ bool laidOut(const HierarchyList& top, const ListEntry& entry) {
 // The entry shown in the row below the entry's, or null below the last row.
 ListEntry* nextShown(Desktop& desktop, ListEntry& entry) {
     if (entry.expanded && entry.child && !entry.child->entries.empty())
-        return entry.child->entries.front().get();
+        return entry.child->entries.front();
     for (ListEntry* at = &entry; at;) {
         HierarchyList& list = *at->list;
         const auto next = static_cast<std::size_t>(desktop.indexOf(*at)) + 1;
         if (next < list.entries.size())
-            return list.entries[next].get();
+            return list.entries[next];
         at = list.parent;
     }
     return nullptr;
@@ -46,7 +46,7 @@ bool layOutRow(Desktop& desktop, HierarchyList& top) {
     if (top.rows.empty()) {
         if (top.entries.empty())
             return false;
-        next = top.entries.front().get();
+        next = top.entries.front();
     } else {
         const Row last = top.rows.back();
         next = nextShown(desktop, *last.entry);

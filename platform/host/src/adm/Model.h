@@ -6,6 +6,8 @@
 #include "host/adm/Inspection.h"
 #include "sdk/ADMSuites.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -106,6 +108,70 @@ struct ListEntry : Object {
     std::size_t textSlot = 0;
 };
 
+// The entries of a hierarchy list, in order; it owns them. An entry taken out before the first
+// gap leaves a gap there, and the gaps are closed in one pass only when a position at or after
+// the first gap is asked for, or an entry goes in: taking many entries out one after another
+// from the last towards the first, as deleting a selection does, costs what one pass costs.
+class EntryList {
+public:
+    EntryList() = default;
+    ~EntryList() {
+        for (ListEntry* entry : mSlots)
+            delete entry;
+    }
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+
+    std::size_t size() const { return mSlots.size() - mGaps; }
+    bool empty() const { return size() == 0; }
+    ListEntry* operator[](std::size_t position) const {
+        if (position >= mFirstGap)
+            close();
+        return mSlots[position];
+    }
+    ListEntry* front() const { return (*this)[0]; }
+    ListEntry* const* begin() const {
+        close();
+        return mSlots.data();
+    }
+    ListEntry* const* end() const { return begin() + mSlots.size(); }
+
+    void insert(std::size_t position, std::unique_ptr<ListEntry> entry) {
+        close();
+        mSlots.insert(mSlots.begin() + static_cast<std::ptrdiff_t>(position), entry.release());
+    }
+    std::unique_ptr<ListEntry> take(std::size_t position) {
+        std::unique_ptr<ListEntry> entry((*this)[position]);
+        if (mGaps == 0 && position + 1 == mSlots.size()) {
+            mSlots.pop_back();
+        } else {
+            mSlots[position] = nullptr;
+            mFirstGap = position;
+            ++mGaps;
+        }
+        return entry;
+    }
+    void swap(std::size_t first, std::size_t second) {
+        close();
+        std::swap(mSlots[first], mSlots[second]);
+    }
+
+private:
+    static constexpr std::size_t kNoGap = static_cast<std::size_t>(-1);
+    void close() const {
+        if (mGaps == 0)
+            return;
+        const auto from = mSlots.begin() + static_cast<std::ptrdiff_t>(mFirstGap);
+        mSlots.erase(std::remove(from, mSlots.end(), nullptr), mSlots.end());
+        mFirstGap = kNoGap;
+        mGaps = 0;
+    }
+    // Closing the gaps changes no position the list answers, so it may happen in a question.
+    mutable std::vector<ListEntry*> mSlots;
+    mutable std::size_t mFirstGap = kNoGap; // every gap lies at or after it
+    mutable std::size_t mGaps = 0;
+};
+
 struct HierarchyList : Object {
     static constexpr ObjectKind kKind = ObjectKind::HierarchyList;
     HierarchyList(Desktop& desktop, Item& item, ListEntry* parent)
@@ -114,7 +180,7 @@ struct HierarchyList : Object {
 
     Item* item;
     ListEntry* parent; // null for the top level
-    std::vector<std::unique_ptr<ListEntry>> entries;
+    EntryList entries;
     ADMListEntryDrawProc drawProc = nullptr;
     ADMListEntryTrackProc trackProc = nullptr;
     int32_t flags = 0;

@@ -178,10 +178,9 @@ std::unique_ptr<ListEntry> Desktop::takeOut(HierarchyList& list, int32_t index) 
     dropText(list, *list.entries[at]);
     std::unique_ptr<ListEntry> entry = list.entries.take(at);
     renumberFrom(list, at);
-    if (list.entries.empty()) {
-        list.byText.clear();
+    // Emptied, its index holds nothing: it is made again at the next search.
+    if (list.entries.empty())
         list.textIndexed = false;
-    }
     // The selection lists that hold the entry or its selected children forget them and stay
     // good: the order of what is left does not change.
     std::vector<ListEntry*> selected;

@@ -19,8 +19,9 @@ public:
 
     // Keeps the panel; a null panel leaves the one kept before.
     void SetDialogPreferences(MgdPanel* panel);
-    // Runs the dialog and answers the item that closed it (1 = confirmed). The dialog is not
-    // built yet: nothing runs, the panel's preset and copies stay, and the answer is 0.
+    // Runs the dialog on the panel's mPrintPresetName and mPrintCopies and answers the item
+    // that closed it. Confirmed (1), both panel fields take the dialog's choices; otherwise the
+    // panel is left alone. Without a panel nothing runs and the answer is 0.
     int32_t DoModalPrefs();
 
 private:

@@ -38,6 +38,9 @@ inline constexpr int32_t kMgdDragIndicatorItem = 30001;
 inline constexpr int32_t kMgdFirstEyeItem = 20001;
 inline constexpr int32_t kMgdFirstLayerIconItem = 25001;
 
+// Items of the export and print popups: the picture of their rows.
+inline constexpr int32_t kMgdPopupPictureItem = 1;
+
 // The panel's geometry that the list model relies on.
 inline constexpr int16_t kMgdListTop = 52;
 inline constexpr int32_t kMgdEntryHeight = 20;

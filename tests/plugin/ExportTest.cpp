@@ -9,6 +9,7 @@
 #include "MgdResourceIds.h"
 #include "StoredSets.h"
 
+#include "host/DialogUser.h"
 #include "host/DocumentFiles.h"
 #include "host/User.h"
 #include "sdk/ErrorCodes.h"
@@ -97,6 +98,26 @@ TEST_F(ExportTest, ExportEachSetWritesTheMasterAndAFolderWithACutDownCopyPerSet)
     EXPECT_EQ(panelObject().mKeepSetIndex, -1);
     EXPECT_EQ(panelObject().mExportCommand, 0);
     EXPECT_TRUE(messages().empty());
+}
+
+// A copy cut down to its sets shows fewer layers than the document: each set's eye, as the copy
+// stores it and shows it when opened, follows the layers the copy shows. In the document every
+// layer is visible, so every eye is off there.
+TEST_F(ExportTest, EachCopyStoresTheEyesOfTheLayersItShows) {
+    startPoster();
+    ASSERT_FALSE(sets()[0].eyeOn);
+    ASSERT_FALSE(sets()[1].eyeOn);
+    exportFromMenu(kMenuExportEachSet, out());
+    fs::create_directories(tempRoot() / "Selected");
+    exportFromMenu(kMenuExportSelectedSets, tempRoot() / "Selected");
+
+    for (const fs::path& file : {out() / "Frontfolder" / "Poster copyFront.ai",
+                                 out() / "Backfolder" / "Poster copyBack.ai",
+                                 tempRoot() / "Selected" / "Poster copy.ai"}) {
+        host().user().openDocument(file);
+        ASSERT_EQ(sets().size(), 1u) << file;
+        EXPECT_TRUE(sets()[0].eyeOn) << file;
+    }
 }
 
 // The chooser opens first wherever the host likes, then on the folder chosen last.
@@ -293,26 +314,29 @@ TEST_F(ExportTest, ADocumentNeverSavedIsExportedUnderItsName) {
     EXPECT_EQ(read(out() / name).layers, Names{"Ink"});
 }
 
-// The Export button runs the row its popup left: rows 1 to 4 are commands 7 to 10, any other
-// value does nothing.
-TEST_F(ExportTest, TheExportButtonRunsTheRowThePopupLeft) {
+// The Export button runs the row chosen in its popup, as a person presses the button and lets
+// go over a row: rows 1 to 4 are commands 7 to 10; letting go off the rows runs nothing.
+TEST_F(ExportTest, TheExportButtonRunsTheRowChosenInItsPopup) {
     startPoster();
-    panelObject().mExportPopupResult = 0;
-    clickButton(kMgdExportButtonItem);
-    panelObject().mExportPopupResult = 5;
-    clickButton(kMgdExportButtonItem);
+    // Points in the popup's picture, whose rows are 19 points high from 7 down.
+    const auto chooseAt = [this](int16_t v) {
+        host().dialogUser().queuePopupAnswer(host::PopupAnswer{
+            "Export submenu",
+            {host::PopupStep::releaseOver(kMgdPopupPictureItem, ADMPoint{v, 100})}});
+        clickButton(kMgdExportButtonItem);
+    };
+    chooseAt(3);  // above the first row
+    chooseAt(90); // below the last
     EXPECT_TRUE(host().user().folderChooserStarts().empty());
 
     host().user().queueFolderChoice(out().string());
-    panelObject().mExportPopupResult = 3;
-    clickButton(kMgdExportButtonItem);
+    chooseAt(54); // row 3, each set
     EXPECT_EQ(tree(out()).size(), 5u);
     EXPECT_TRUE(fs::exists(out() / "Frontfolder" / "Poster copyFront.ai"));
 
     fs::create_directories(tempRoot() / "Selected");
     host().user().queueFolderChoice((tempRoot() / "Selected").string());
-    panelObject().mExportPopupResult = 1;
-    clickButton(kMgdExportButtonItem);
+    chooseAt(16); // row 1, the selected sets
     EXPECT_EQ(tree(tempRoot() / "Selected"), Names{"Poster copy.ai"});
 }
 

@@ -2,6 +2,7 @@
 // and order. A refresh that changed anything, or a change of the document's layer count, ends
 // with the host's undo call and the modified mark; one that changed nothing with neither.
 #include "SetListFixture.h"
+#include "StoredSets.h"
 
 #include "MgdResourceIds.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
     // Moving L1 last makes the set stand as 3, 1, 2 in the document.
     ::testing::Values(OrderRow{"StandingAs312", "L1", 3, {"L2", "L3", "L1"}, true},
                       OrderRow{"StandingAs231", "L3", 1, {"L3", "L1", "L2"}, true},
-                      OrderRow{"AlreadyInOrder", "Top", 3, {"L1", "L2", "L3"}, false}),
+                      // Already in order; yet the set's layers now stand at other indexes
+                      // in the document, so the sets are written again.
+                      OrderRow{"AlreadyInOrder", "Top", 3, {"L1", "L2", "L3"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The list reads a title back as at most 255 units, so a longer one never compares equal.
@@ -199,6 +203,51 @@ TEST_F(RefreshTest, ALayerCountChangeIsWrittenEvenWhenNoSetHoldsTheLayer) {
     EXPECT_EQ(undoCalls(), undoBefore + 2);
     EXPECT_EQ(sets()[0].layers, Titles{"Ink"});
 }
+
+// The sets store their layers by index in the document. A layer the person adds, deletes or
+// moves in the host shifts those indexes even when no set holds it and the list looks the same:
+// what is stored follows, so that the document saved and opened again shows the same layers.
+struct StoredIndexRow {
+    const char* name;
+    std::function<void(host::User&)> change;
+    int32_t index; // where Notes stands after the change
+};
+
+class StoredIndexTest : public SetListFixture,
+                        public ::testing::WithParamInterface<StoredIndexRow> {};
+
+TEST_P(StoredIndexTest, TheStoredLayersFollowTheirIndexes) {
+    const StoredIndexRow& row = GetParam();
+    host::Document& document = startWithDocument({"Ink", "Paper", "Notes"});
+    newSet("Notes", {2});
+
+    row.change(host().user());
+
+    EXPECT_EQ(std::get<Bytes>(EntriesOf(document).at("Marigold_Key_DocLayerData")),
+              LayerRecords({{0, row.index, 0}}));
+    const auto file = tempRoot() / "Moved.ai";
+    host().user().save(document, file);
+    host().user().close(document);
+    host().user().openDocument(file);
+    ASSERT_EQ(sets().size(), 1u);
+    EXPECT_EQ(sets()[0].layers, Titles{"Notes"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StoredIndexTest,
+    // The first layer notification after a switch knows no layer count to compare.
+    ::testing::Values(StoredIndexRow{"AddedAboveFirstAfterTheSwitch",
+                                     [](host::User& user) { user.addLayer("Added", 0); }, 3},
+                      StoredIndexRow{"DeletedAboveFirstAfterTheSwitch",
+                                     [](host::User& user) { user.deleteLayer(user.layer("Ink")); },
+                                     1},
+                      StoredIndexRow{"MovedBelowIt",
+                                     [](host::User& user) {
+                                         user.setLocked(user.layer("Paper"), true);
+                                         user.moveLayer(user.layer("Ink"), 2);
+                                     },
+                                     1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace marigold_test

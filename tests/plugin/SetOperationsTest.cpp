@@ -2,6 +2,7 @@
 // the document then show them. Every operation that changes the sets ends with the host's undo
 // call and the document's modified mark; a refused one with neither.
 #include "SetListFixture.h"
+#include "StoredSets.h"
 
 #include "MgdCommandMenuId.h"
 #include "MgdPanel.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace marigold_test {
@@ -176,8 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, DuplicateSuffixTest,
                                            SuffixRow{"Units246", 246, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The copy made before the refusal stays, and is stored and undone like any change of the sets.
 TEST_F(DuplicateTest, ARefusedSecondSetKeepsTheFirstCopy) {
-    startWithDocument({"Ink"});
+    host::Document& document = startWithDocument({"Ink"});
     newSet("Short", {0});
     newSet(std::string(246, 'n'), {0});
     selectSets({0, 1});
@@ -185,9 +188,14 @@ TEST_F(DuplicateTest, ARefusedSecondSetKeepsTheFirstCopy) {
 
     ASSERT_TRUE(chooseCommand(kMenuSetDuplicate));
 
-    EXPECT_EQ(setNames(), (Layers{"Short", std::string(246, 'n'), "Short copy"}));
-    EXPECT_EQ(undoCalls(), undoBefore);
+    const Layers kept{"Short", std::string(246, 'n'), "Short copy"};
+    EXPECT_EQ(setNames(), kept);
+    EXPECT_EQ(messages(), Layers{"Cannot create a dupulicate because set name is too long"});
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    EXPECT_EQ(std::get<int32_t>(EntriesOf(document).at("Marigold_Key_DocSetCount")), 3);
     expectItemsMatchEntries();
+    clickButton(kMgdUndoButtonItem);
+    EXPECT_EQ(setNames(), (Layers{"Short", std::string(246, 'n')}));
 }
 
 using EditTest = SetListFixture;

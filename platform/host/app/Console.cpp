@@ -13,6 +13,32 @@
 
 namespace hostsim {
 
+namespace {
+
+// A popup shows pictures only: where it stood and what each of its pictures was, as it was
+// shown and after each move and the release.
+void printPopupSeen(std::ostream& out, const host::DialogManager& dialogs,
+                    const host::RunRecord& run) {
+    for (std::size_t n = 0; n < run.seen.size(); ++n) {
+        const host::DialogSnapshot& seen = run.seen[n];
+        out << "  " << (n == 0 ? "shown" : "after step " + std::to_string(n)) << " at h "
+            << seen.dialog.position.h << " v " << seen.dialog.position.v << ":";
+        for (const host::ItemProperties& item : seen.items) {
+            if (item.picture == 0) {
+                continue;
+            }
+            out << " item " << item.id << " picture " << item.picture;
+            const std::string label = dialogs.pictureLabel(seen.dialog.plugin, item.picture);
+            if (!label.empty()) {
+                out << " \"" << label << "\"";
+            }
+        }
+        out << "\n";
+    }
+}
+
+} // namespace
+
 Console::Console(host::Host& host, std::ostream& out, std::ostream& err)
     : mHost(host), mOut(out), mErr(err) {
     buildCommands();
@@ -88,6 +114,9 @@ bool Console::reportNews() {
         const auto& run = runs[mRunsSeen];
         mOut << "[" << host::dialogModeName(run.mode) << " dialog \"" << run.dialogName
              << "\" ran and answered " << run.result << "]\n";
+        if (run.mode == host::DialogMode::Popup) {
+            printPopupSeen(mOut, mHost.dialogs(), run);
+        }
     }
     const auto& errors = mHost.dialogs().runErrors();
     for (; mRunErrorsSeen < errors.size(); ++mRunErrorsSeen) {
@@ -113,7 +142,7 @@ void Console::buildCommands() {
         {"help", "", "lists the commands", 0, 0, [this](const Words&) { mOut << help(); }}};
     for (Commands (*group)(Session) :
          {documentCommands, layerCommands, artCommands, fileCommands, menuCommands, panelCommands,
-          answerCommands, reportCommands}) {
+          answerCommands, reportCommands, settingsCommands}) {
         Commands commands = group(session);
         mCommands.insert(mCommands.end(), commands.begin(), commands.end());
     }

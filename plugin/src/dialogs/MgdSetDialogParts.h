@@ -1,5 +1,6 @@
 // What the three set dialogs share: the confirming button, the list of the document's layers,
-// the chosen-layers array the confirming button makes, and the name field read back.
+// the chosen-layers array the confirming button makes, and the name field read back. The
+// Print settings dialog shares the confirming button and the lookup of its object.
 #pragma once
 
 #include "kit/UnicodeString.h"

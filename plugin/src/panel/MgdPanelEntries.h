@@ -40,6 +40,11 @@ bool MgdEntryTextIs(ADMListEntryRef entry, const ASUnicode* text);
 // The layer's title, or the host's error.
 ASErr MgdLayerTitle(AILayerHandle layer, ai::UnicodeString* title);
 
+// Whether the layers stored in the current document for the list's layer entries now stand at
+// other indexes in the document. The stored records name layers by their index, so a layer the
+// host adds, deletes or moves shifts them even when no set holds it and the list looks the same.
+bool MgdStoredLayersMoved(IADMItem listItem);
+
 // A record from the host's allocator, null when it refuses; freed with MgdFreeEntryData.
 MgdPanelEntryData* MgdNewEntryData(ADMItemRef item, AILayerHandle layer, uint8_t visible);
 void MgdFreeEntryData(MgdPanelEntryData* data);

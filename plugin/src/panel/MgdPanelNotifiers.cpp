@@ -4,6 +4,7 @@
 // sets when anything changed.
 #include "MgdPanel.h"
 
+#include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
 
@@ -98,6 +99,10 @@ ASErr MgdPanel::RefreshAfterLayerChange() {
     }
     const IADMItem listItem(sADMDialog->GetItem(fDialogRef, kMgdSetListItem));
     const ASErr error = ApplyLayer(listItem, &changed);
+    // The list may look the same while the layers it stores by index have moved.
+    if (changed == 0 && error == kNoErr && mEventBusy == 0 && MgdStoredLayersMoved(listItem)) {
+        changed = 1;
+    }
     if (changed == 0) {
         return error;
     }

@@ -49,7 +49,17 @@ void RenameSet(IADMItem item) {
 }
 
 void DuplicateSets(IADMItem item) {
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    const int32_t before = sADMHierarchyList->NumberOfEntries(list);
     if (MgdPanel::ApplyDupSetInfo(item) == kNoErr) {
+        MgdPanel::FinishSetCommand(item);
+        return;
+    }
+    // A set refused after others were copied leaves those copies in the list: they are a
+    // change of the sets like any other, so the document stores them and the history has them.
+    if (sADMHierarchyList->NumberOfEntries(list) > before) {
+        MgdPanel::RecordHistoryData(item);
+        MgdPanel::SetButtonMenuEnabled(item);
         MgdPanel::FinishSetCommand(item);
     }
 }

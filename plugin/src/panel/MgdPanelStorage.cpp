@@ -326,6 +326,12 @@ ASErr StoredSetReader::Read() {
             (mCommand == kMenuExportSelectedSetsLinks || mCommand == kMenuExportEachSetLinks)) {
             error = MgdPanel::CopyLinkUpdateLayer(mItem);
         }
+        // The copy now shows other layers than the document it was saved from: the eyes it
+        // stores follow what it shows.
+        uint8_t changed = 0;
+        if (error == kNoErr) {
+            error = MgdPanel::ApplyLayer(mItem, &changed);
+        }
         if (error == kNoErr) {
             error = MgdPanel::SaveHierLayerToDocDic(mItem);
         }
@@ -500,6 +506,37 @@ ASErr StoredSetReader::BuildLayers(ADMListEntryRef set, const std::vector<int32_
 }
 
 } // namespace
+
+bool MgdStoredLayersMoved(IADMItem listItem) {
+    const ADMHierarchyListRef list = MgdSetListOf(listItem);
+    HeldDictionary held;
+    if (held.Obtain() != kNoErr) {
+        return false;
+    }
+    StoredBlock stored;
+    if (ReadBlock(held.get(), MakeKeys().layerData, &stored) != kNoErr || !stored.sound) {
+        return false;
+    }
+    bool moved = false;
+    std::size_t at = 0;
+    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
+    for (int32_t index = 0; index < sets; ++index) {
+        const ADMHierarchyListRef layers =
+            sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, index));
+        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        for (int32_t position = 0; position < count; ++position, at += kLayerRecordBytes) {
+            const MgdPanelEntryData* data =
+                MgdEntryData(sADMHierarchyList->IndexEntry(layers, position));
+            // Records that stand for other entries are not this question's to answer.
+            if (at + kLayerRecordBytes > stored.bytes.size() || data == nullptr ||
+                GetField(stored.bytes, at) != index || GetField(stored.bytes, at + 8) != position) {
+                return false;
+            }
+            moved = moved || GetField(stored.bytes, at + 4) != MgdPanel::GetLayerNth(data->layer);
+        }
+    }
+    return moved && at == stored.bytes.size();
+}
 
 ASErr MgdPanel::SaveHierLayerToDocDic(IADMItem item) {
     GetThisPointer(item.GetRef());

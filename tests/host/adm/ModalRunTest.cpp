@@ -130,6 +130,36 @@ TEST_F(ModalRunTest, TheAnswerIsPlayedUntilAnItemEndsTheRun) {
     }
 }
 
+// Setting a limit leaves a value inside it alone; only a value outside is brought in.
+ASErr limitsInit(ADMDialogRef dialog) {
+    const Suites& s = suites();
+    ADMItemRef copies = s.dialog->GetItem(dialog, 7);
+    const auto note = [&](const char* what) {
+        log().push_back(std::string(what) + ": " + std::to_string(s.item->GetIntValue(copies)) +
+                        " \"" + itemText(copies) + "\"");
+    };
+    note("from the layout");
+    s.item->SetPrecision(copies, 0);
+    s.item->SetMinIntValue(copies, 1);
+    s.item->SetMaxIntValue(copies, 999);
+    note("within 1 to 999");
+    s.item->SetMinIntValue(copies, 5);
+    note("below a minimum of 5");
+    s.item->SetMaxIntValue(copies, 8);
+    s.item->SetIntValue(copies, 20);
+    note("set past a maximum of 8");
+    return kNoErr;
+}
+
+TEST_F(ModalRunTest, AnIntegerFieldsLimitsChangeOnlyAValueOutsideThem) {
+    user().queueModalAnswer({host::ModalStep::click(2)});
+    EXPECT_EQ(runAsk(limitsInit), 2);
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{"from the layout: 3 \"3\"", "within 1 to 999: 3 \"3\"",
+                                        "below a minimum of 5: 5 \"5\"",
+                                        "set past a maximum of 8: 8 \"8\"", "returned 2"}));
+}
+
 TEST_F(ModalRunTest, AFailedInitShowsNothingAndLeavesTheAnswerQueued) {
     user().queueModalAnswer({host::ModalStep::click(1)});
     EXPECT_EQ(runAsk(failingInit), 0);

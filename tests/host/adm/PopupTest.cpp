@@ -62,6 +62,8 @@ ASBoolean popupButtonTrack(ADMItemRef button, ADMTrackerRef tracker) {
             s.item->SendNotify(button, kADMUserChangedNotifier);
         return false;
     }
+    if (action == kADMMouseMovedDownAction)
+        s.item->SetPictureID(s.dialog->GetItem(gPopup, 1), rowAt(screen) == 2 ? 101 : 100, nullptr);
     if (action == kADMButtonUpAction) {
         const int32_t row = rowAt(screen);
         if (row >= 1)
@@ -113,6 +115,39 @@ TEST_F(PopupTest, AReleaseOutsideTheRowsEndsWithNothing) {
     EXPECT_EQ(log(),
               (std::vector<std::string>{"button 2 at 10,10", "popup init", "button -2 at 300,300",
                                         "release over row 0", "popup returned 0"}));
+    EXPECT_TRUE(dm().runErrors().empty());
+}
+
+// What a person saw of the popup: where it stood and its pictures, as it was shown and after
+// each step; and the notification its button got only when a row was chosen.
+TEST_F(PopupTest, WhatThePopupShowedAndTheButtonsNotificationAreRecorded) {
+    user().queuePopupAnswer({host::PopupStep::moveOver(1, ADMPoint{30, 50}),
+                             host::PopupStep::moveOver(1, ADMPoint{10, 50}),
+                             host::PopupStep::releaseOver(1, ADMPoint{30, 50})});
+    user().queuePopupAnswer({host::PopupStep::moveOver(1, ADMPoint{30, 50}),
+                             host::PopupStep::releaseAt(ADMPoint{300, 300})});
+    ASSERT_TRUE(user().clickItem(mPanel, 1));
+    ASSERT_TRUE(user().clickItem(mPanel, 1));
+
+    ASSERT_EQ(dm().runs().size(), 2u);
+    const auto pictures = [](const host::RunRecord& run) {
+        std::vector<int32_t> seen;
+        for (const host::DialogSnapshot& snapshot : run.seen) {
+            EXPECT_EQ(snapshot.dialog.position.v, 100);
+            EXPECT_EQ(snapshot.dialog.position.h, 120);
+            EXPECT_TRUE(snapshot.dialog.visible);
+            seen.push_back(snapshot.item(1) ? snapshot.item(1)->picture : -1);
+        }
+        return seen;
+    };
+    EXPECT_EQ(pictures(dm().runs()[0]), (std::vector<int32_t>{100, 101, 100, 100}));
+    EXPECT_EQ(pictures(dm().runs()[1]), (std::vector<int32_t>{100, 101, 101}));
+
+    std::vector<std::string> notified;
+    for (const host::ItemNotification& notification : dm().itemNotifications())
+        notified.push_back(notification.dialogName + " " + std::to_string(notification.itemID) +
+                           " " + notification.type);
+    EXPECT_EQ(notified, (std::vector<std::string>{"Panel 1 ADM User Changed Notifier"}));
     EXPECT_TRUE(dm().runErrors().empty());
 }
 

@@ -272,6 +272,42 @@ TEST_F(DocumentFileTest, PrintRecordsTheVisibleLayersAndQueuedAnswersReplaceTheW
     EXPECT_EQ(play("adobe_frobnicate", {}), kBadParameterErr);
 }
 
+// "Job 1 printed, job 2 cancelled": an answer may let plays do their work first.
+TEST_F(DocumentFileTest, PrintAnswersQueuedAfterPlaysLetThosePlaysPrint) {
+    poster();
+    host().user().queueActionAnswer("ai11_print_plugin", kCanceledErr, 1);
+    host().user().queueActionAnswer("ai11_print_plugin", kBadParameterErr);
+    const std::vector<ASErr> answers = {kNoErr, kCanceledErr, kBadParameterErr, kNoErr};
+    for (std::size_t n = 0; n < answers.size(); ++n) {
+        EXPECT_EQ(play("ai11_print_plugin", {{"styl", "Proof " + std::to_string(n + 1)}}, 3),
+                  answers[n])
+            << "play " << n + 1;
+    }
+    std::vector<std::string> printed;
+    for (const host::PrintJob& job : host().documents().printJobs()) {
+        printed.push_back(job.preset);
+    }
+    EXPECT_EQ(printed, (std::vector<std::string>{"Proof 1", "Proof 4"}));
+}
+
+// Closing a document with changes unasked is what a forgotten "mark unchanged" looks like: the
+// host asks, nobody answers, and the document stays open.
+TEST_F(DocumentFileTest, CloseDocumentOfAModifiedDocumentAsksAndKeepsItOpen) {
+    host::Document& document = poster();
+    document.modified = true;
+
+    EXPECT_EQ(play("adobe_closeDocument", {}, 3), kCanceledErr);
+
+    EXPECT_EQ(host().documents().current(), &document);
+    ASSERT_EQ(host().user().unansweredPrompts().size(), 1u);
+    EXPECT_NE(host().user().unansweredPrompts()[0].find("\"Poster\""), std::string::npos)
+        << host().user().unansweredPrompts()[0];
+    host().user().clearUnansweredPrompts();
+    document.modified = false;
+    EXPECT_EQ(play("adobe_closeDocument", {}, 3), kNoErr);
+    EXPECT_EQ(host().documents().count(), 0u);
+}
+
 TEST_F(DocumentFileTest, CloseDocumentClosesTheCurrentOneWithASwitch) {
     host::Document& first = fixtures::DocumentBuilder("First").layers({"Ink"}).openIn(host());
     poster();

@@ -7,6 +7,7 @@
 #include "host/Alerts.h"
 #include "host/DialogManager.h"
 #include "host/Documents.h"
+#include "host/Preferences.h"
 #include "host/User.h"
 #include "sdk/ADMSuites.h"
 
@@ -22,10 +23,15 @@ constexpr ASErr kRefused = kCantHappenErr;
 
 class FailureSeamTest : public CoreTest {
 public:
+    using CoreTest::host;
+    using CoreTest::tempRoot;
+
     void SetUp() override {
         layers = suite<AILayerSuite>(host(), sdk::kAILayerSuite);
         doc = suite<AIDocumentSuite>(host(), sdk::kAIDocumentSuite);
         dict = suite<AIDictionarySuite>(host(), sdk::kAIDictionarySuite);
+        prefs = suite<AIPreferenceSuite>(host(), sdk::kAIPreferenceSuite);
+        list = suite<AIDocumentListSuite>(host(), sdk::kAIDocumentListSuite);
         document = &fixtures::DocumentBuilder("Poster").layers({"Ink", "Paper"}).openIn(host());
         ink = document->layers[0]->handle;
     }
@@ -33,7 +39,10 @@ public:
     const AILayerSuite* layers = nullptr;
     const AIDocumentSuite* doc = nullptr;
     const AIDictionarySuite* dict = nullptr;
+    const AIPreferenceSuite* prefs = nullptr;
+    const AIDocumentListSuite* list = nullptr;
     host::Document* document = nullptr;
+    std::size_t openBefore = 0;
     AILayerHandle ink = nullptr;
 };
 
@@ -118,6 +127,51 @@ TEST_F(FailureSeamTest, TheArmedCallAloneAnswersTheCodeAndDoesNothing) {
              });
          },
          [](FailureSeamTest& t) { return t.document->dictionary.has("Data"); }},
+        {"AIPreferenceSuite.GetIntegerPreference",
+         [](FailureSeamTest& t) {
+             t.host().preferences().setInteger("Seam", "Number", 3);
+             int32_t value = 7;
+             const ASErr result = t.prefs->GetIntegerPreference("Seam", "Number", &value);
+             EXPECT_EQ(value, result == kNoErr ? 3 : 7);
+             return result;
+         },
+         nullptr},
+        {"AIPreferenceSuite.PutIntegerPreference",
+         [](FailureSeamTest& t) {
+             t.host().preferences().setInteger("Seam", "Number", 0);
+             return t.prefs->PutIntegerPreference("Seam", "Number", 5);
+         },
+         [](FailureSeamTest& t) { return t.host().preferences().integer("Seam", "Number") == 5; }},
+        {"AIPreferenceSuite.GetUnicodeStringPreference",
+         [](FailureSeamTest& t) {
+             t.host().preferences().setText("Seam", "Name", u"Proof");
+             const ASUnicode* value = nullptr;
+             const ASErr result = t.prefs->GetUnicodeStringPreference("Seam", "Name", &value);
+             EXPECT_EQ(value != nullptr, result == kNoErr);
+             return result;
+         },
+         nullptr},
+        {"AIPreferenceSuite.PutUnicodeStringPreference",
+         [](FailureSeamTest& t) {
+             t.host().preferences().setText("Seam", "Name", u"");
+             const char16_t name[] = u"Proof";
+             return t.prefs->PutUnicodeStringPreference("Seam", "Name",
+                                                        reinterpret_cast<const ASUnicode*>(name));
+         },
+         [](FailureSeamTest& t) {
+             return t.host().preferences().text("Seam", "Name") == std::u16string(u"Proof");
+         }},
+        {"AIDocumentListSuite.Open",
+         [](FailureSeamTest& t) {
+             const auto file = t.tempRoot() / "Poster.ai";
+             if (!std::filesystem::exists(file)) {
+                 t.host().user().save(*t.document, file);
+             }
+             t.openBefore = t.host().documents().count();
+             AIDocumentHandle opened = nullptr;
+             return t.list->Open(file.c_str(), -1, 0, 0, &opened);
+         },
+         [](FailureSeamTest& t) { return t.host().documents().count() > t.openBefore; }},
     };
     for (const SeamRow& row : rows) {
         SCOPED_TRACE(row.operation);

@@ -46,19 +46,26 @@ protected:
         run.err = read(root / "err.txt");
         return run;
     }
+    // Each piece is printed after the one before it. Answers where the last one ends, npos
+    // (with a failure) when one is missing.
+    static std::size_t expectInOrder(const std::string& out,
+                                     const std::vector<std::string>& pieces) {
+        std::size_t at = 0;
+        for (const auto& piece : pieces) {
+            const std::size_t found = out.find(piece, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << "missing, in order: " << piece << "\n" << out;
+                return std::string::npos;
+            }
+            at = found + piece.size();
+        }
+        return at;
+    }
     // The demo as scripts/demo.sh runs it: in a folder holding copies of the samples, the
     // documents and the files they link.
     Outcome demo() {
         fs::copy(fs::path(DEMO_SCRIPT).parent_path(), root, fs::copy_options::recursive);
         return hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " + quoted(DEMO_SCRIPT));
-    }
-    static void expectInOrder(const std::string& text, const std::vector<std::string>& pieces) {
-        std::size_t at = 0;
-        for (const auto& piece : pieces) {
-            const std::size_t found = text.find(piece, at);
-            ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << text;
-            at = found + piece.size();
-        }
     }
     fixtures::TempFolder folder{"mgd-hostsim"};
     const fs::path& root = folder.path();
@@ -78,12 +85,7 @@ TEST_F(HostsimTest, TheDemoShowsThePanelTheAboutDialogAndTheWindowItem) {
         "Window/Marigold: not checked",
         "Window/Marigold: checked",
     };
-    std::size_t at = 0;
-    for (const auto& piece : inOrder) {
-        const std::size_t found = run.out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
-        at = found + piece.size();
-    }
+    expectInOrder(run.out, inOrder);
     EXPECT_EQ(run.err, "");
 }
 
@@ -112,13 +114,44 @@ TEST_F(HostsimTest, TheDemoMakesSetsAndShowsTheirLayersWithTheirEyes) {
         "- \"Back\"\n              \"Artwork\"\n        + \"Back, framed\"",
         "No alerts.",
     };
-    std::size_t at = 0;
-    for (const auto& piece : inOrder) {
-        const std::size_t found = run.out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
-        at = found + piece.size();
-    }
-    EXPECT_EQ(run.out.find("\"Front\"", at), std::string::npos) << "Front was not deleted";
+    const std::size_t end = expectInOrder(run.out, inOrder);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(run.out.find("\"Front\"", end), std::string::npos) << "Front was not deleted";
+}
+
+// The demo's popups: Export beside its button, following the pointer over rows 1 and 3 and
+// back off the rows, choosing nothing; on a narrow screen Print left of its button; the Export
+// popup's fourth row exporting each set with its linked files, and the Print popup's second
+// printing every set.
+TEST_F(HostsimTest, TheDemoOpensTheExportAndPrintPopups) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    expectInOrder(
+        run.out,
+        {
+            "[popup dialog \"Export submenu\" ran and answered 0]\n"
+            "  shown at h 152 v 130: item 1 picture 17180 \"export popup\"\n"
+            "  after step 1 at h 152 v 130: item 1 picture 17191 \"export popup, selected sets\"\n"
+            "  after step 2 at h 152 v 130: item 1 picture 17193 \"export popup, each set\"\n"
+            "  after step 3 at h 152 v 130: item 1 picture 17180 \"export popup\"\n",
+            "Screen area: top 0, left 0, bottom 800, right 400.",
+            "[popup dialog \"Print submenu\" ran and answered 0]\n"
+            "  shown at h -41 v 130: item 1 picture 17160 \"print popup\"\n"
+            "  after step 1 at h -41 v 130: item 1 picture 17171 \"print popup, all sets\"\n"
+            "  after step 2 at h -41 v 130: item 1 picture 17160 \"print popup\"\n",
+            "> open Catalog.ai",
+            "> answer-popup move 73 100 release 73 100",
+            "[popup dialog \"Export submenu\" ran and answered 1]\n"
+            "  shown at h 152 v 130: item 1 picture 17180 \"export popup\"\n"
+            "  after step 1 at h 152 v 130: item 1 picture 17194 \"export popup, each set with "
+            "linked files\"\n",
+            "  each/Webfolder/Catalog copyWeb.ai  ",
+            "> answer-popup move 35 100 release 35 100",
+            "[popup dialog \"Print submenu\" ran and answered 1]\n"
+            "  shown at h 204 v 130: item 1 picture 17160 \"print popup\"\n"
+            "  after step 1 at h 204 v 130: item 1 picture 17171 \"print popup, all sets\"\n",
+            "[modal dialog \"Print settings\" ran and answered 1]",
+        });
 }
 
 // The demo's stored sets: a saved document opened with its sets, a drag undone and redone, the
@@ -147,12 +180,7 @@ TEST_F(HostsimTest, TheDemoKeepsSetsInTheDocumentAndDragsThem) {
         "\"Background\"\n              \"Artwork\"\n  item 12",
         "No alerts.",
     };
-    std::size_t at = 0;
-    for (const auto& piece : inOrder) {
-        const std::size_t found = run.out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
-        at = found + piece.size();
-    }
+    expectInOrder(run.out, inOrder);
     EXPECT_TRUE(fs::exists(root / "Poster-moved.ai"));
 }
 
@@ -188,6 +216,37 @@ TEST_F(HostsimTest, TheDemoExportsTheSetsWithTheirLinkedFiles) {
     EXPECT_EQ(run.err, "");
 }
 
+// The demo's print: the selected set with a preset of the person's, every set twice, then a
+// run whose second job is cancelled; after a whole run the document is as it was saved.
+TEST_F(HostsimTest, TheDemoPrintsTheSetsWithThePersonsPreset) {
+    const Outcome run = demo();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string job = "Poster-moved.ai, preset \"Hand-outs\", 1 copy, visible: ";
+    const std::string saved = "Layers of Poster-moved.ai:\n  0 hidden         Background\n"
+                              "  1 visible        Artwork\n  2 visible        Notes\n"
+                              "  3 hidden         Guides\n";
+    expectInOrder(run.out, {
+                               "> add-presets \"Proof A4\" Hand-outs\nAdded 2 presets to ",
+                               saved,
+                               "> panel-menu 12",
+                               "[modal dialog \"Print settings\" ran and answered 1]",
+                               "> print-jobs\n1. " + job + "Guides\n>",
+                               "> print-jobs\n1. " + job + "Guides\n2. " + job + "Guides\n3. " +
+                                   job + "Background, Artwork\n4. " + job + "Guides\n5. " + job +
+                                   "Background, Artwork\n>",
+                               "      * + \"Layout\"\n          (1 hidden)\n        - \"Print\"",
+                               saved,
+                               "> print-jobs\n",
+                               "6. " + job +
+                                   "Guides\n> layers\nLayers of Poster-moved.ai:\n"
+                                   "  0 visible        Background\n  1 visible        Artwork\n"
+                                   "  2 hidden         Notes\n  3 hidden         Guides\n",
+                               "> alerts\nNo alerts.",
+                           });
+    EXPECT_EQ(run.out.find("7. "), std::string::npos) << "the cancelled job is not printed";
+    EXPECT_EQ(run.err, "");
+}
+
 // Paths are taken from the folder hostsim runs in and shown whole; art placed by a person is
 // listed with its links, and a missing file is told.
 TEST_F(HostsimTest, PathsAreMadeWholeAndArtIsListedWithItsLinks) {
@@ -203,6 +262,25 @@ TEST_F(HostsimTest, PathsAreMadeWholeAndArtIsListedWithItsLinks) {
          "Art of A:\n  Ink:\n    placed " + (root / "pics" / "a.png").string() +
              "\n  Paper:\n    group\n      raster " + (root / "gone.tif").string() + " (missing)\n",
          "Saved A.ai to " + (root / "A.ai").string(), "  A.ai  ", "  pics/a.png  3 bytes"});
+}
+
+// A file a script makes, with the folders above it; a set dialog answered with no layer chosen
+// although the document shows some.
+TEST_F(HostsimTest, MakesFilesAndAnswersADialogWithNoEntryChosen) {
+    std::ofstream(root / "script.txt")
+        << "make-file art/deep/photo.png \"a photo\"\nmake-file empty.txt\nfiles art\n"
+           "new-document A Ink Paper\nshow-panel\n"
+           "answer-modal type 6 Nothing select 4 none click 1\nclick 1\npanel\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " +
+                                quoted((root / "script.txt").string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read(root / "art" / "deep" / "photo.png"), "a photo");
+    EXPECT_TRUE(fs::exists(root / "empty.txt"));
+    EXPECT_EQ(fs::file_size(root / "empty.txt"), 0u);
+    expectInOrder(run.out, {"Wrote the file " + (root / "art" / "deep" / "photo.png").string(),
+                            "  deep/photo.png  7 bytes", "\"Nothing\""});
+    // A set holding layers would show them below it, or tell how many it hides.
+    EXPECT_NE(run.out.find("\"Nothing\"\n  item 12 "), std::string::npos) << run.out;
 }
 
 TEST_F(HostsimTest, ReadsCommandsFromStandardInput) {
@@ -231,6 +309,30 @@ TEST_F(HostsimTest, ScrollingByAnyNumberOfRowsStopsAtTheEnds) {
         "> scroll 11 1\nList 11 shows its rows from 20 points below its top.",
         "> scroll 11 2147483647\nList 11 shows its rows from 24 points below its top.",
         "> scroll 11 -2147483648\nList 11 shows its rows from 0 points below its top.",
+    };
+    expectInOrder(run.out, inOrder);
+}
+
+// A print whose second job the person cancels: the first is listed, the document stays open
+// with the second set's layers shown.
+TEST_F(HostsimTest, PrintJobsAreListedAndAnActionAnswerCanWaitForAPlay) {
+    std::ofstream(root / "script.txt")
+        << "add-presets Proof Hand-outs\nnew-document Poster Ink Paper Notes\nsave Poster.ai\n"
+           "show-panel\nanswer-modal type 6 A select 4 0,2 click 1\nclick 1\n"
+           "answer-modal type 6 B select 4 1 click 1\nclick 1\n"
+           "answer-action ai11_print_plugin STOP after 1\nanswer-modal select 4 1 click 1\n"
+           "panel-menu 13\nprint-jobs\nlayers\nalerts\n";
+    const Outcome run = hostsim("--plugin " + quoted(MGD_BUNDLE_DIR) + " " +
+                                quoted((root / "script.txt").string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> inOrder = {
+        "Added 2 presets to ",
+        "Print Presets\n",
+        "Queued an answer for ai11_print_plugin once 1 play has done its work.",
+        "[modal dialog \"Print settings\" ran and answered 1]",
+        "> print-jobs\n1. Poster.ai, preset \"Hand-outs\", 1 copy, visible: Ink, Notes\n> layers",
+        "  0 hidden         Ink\n  1 visible        Paper\n  2 hidden         Notes",
+        "No alerts.",
     };
     std::size_t at = 0;
     for (const auto& piece : inOrder) {
@@ -297,6 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"BadArgument", none, "new-document A Ink\nmove-layer Ink up\n", 1,
                  "the index must be a whole number, not \"up\""},
         BadInput{"WrongArgumentCount", none, "rename Ink\n", 1, "usage: rename LAYER NEW-TITLE"},
+        BadInput{"ActionAnswerWithoutAfter", none, "answer-action ai11_print_plugin STOP later 1\n",
+                 1, "the answer's plays are given as \"after N\"", "Queued an answer"},
         BadInput{"NoSuchLayer", none, "new-document A Ink\ntoggle Paper\n", 1,
                  "the current document has no layer \"Paper\""},
         BadInput{"UnclosedQuote", none, "new-document \"A Ink\n", 1, "a quote is not closed"},
@@ -313,6 +417,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ModalStepsNotClosingIt", withMarigold,
                  "new-document A Ink\nshow-panel\nanswer-modal type 6 Mine\nclick 1\n", 1,
                  "the answer's steps ended without closing it"},
+        BadInput{"PopupStepWithoutItsPoint", none, "answer-popup move 16 100 release 5\n", 1,
+                 "a popup answer's release needs a point: V H", "Queued"},
+        BadInput{"UnknownPopupStep", none, "answer-popup jump 16 100\n", 1,
+                 "a popup answer step is move or release, not \"jump\"", "Queued"},
+        BadInput{"ScreenUpsideDown", none, "screen 100 0 50 400\n", 1,
+                 "the bottom must lie below the top", "Screen area"},
+        BadInput{"ScreenBeyondCoordinates", none, "screen 0 0 800 40000\n", 1,
+                 "the right must lie between -32768 and 32767", "Screen area"},
+        BadInput{"PopupWithoutAnswer", withMarigold,
+                 "new-document A Ink\nshow-panel\nanswer-modal type 6 S select 4 0 click 1\n"
+                 "click 1\nclick 4\n",
+                 1, "\"Print submenu\" (resource 18300) ran with no answer queued"},
         BadInput{"PlaceIntoArtThatIsNoGroup", none,
                  "new-document A Ink\nplace Ink a.png\nplace Ink b.png 0\n", 1,
                  "position 0 names no group art in the layer \"Ink\""},

@@ -56,6 +56,18 @@ TEST_F(CoreTest, AnExistingPrintPresetsFileIsKept) {
     EXPECT_EQ(contentsOf(folder / "Print Presets"), written);
 }
 
+// Adding to a file, or to none, leaves what writing all the presets at once would.
+TEST_F(CoreTest, PresetsAddedComeAfterThoseTheFileHolds) {
+    const fs::path added = tempRoot() / "added";
+    const fs::path whole = tempRoot() / "whole";
+    host::addPrintPresets(added, {"Proof"});
+    host::writePrintPresets(whole, {"Proof"});
+    EXPECT_EQ(contentsOf(added), contentsOf(whole));
+    host::addPrintPresets(added, {"Draft", "Caf\xC3\xA9"});
+    host::writePrintPresets(whole, {"Proof", "Draft", "Caf\xC3\xA9"});
+    EXPECT_EQ(contentsOf(added), contentsOf(whole));
+}
+
 TEST_F(CoreTest, ASettingsFolderThatCannotBeMadeStopsTheHost) {
     fs::create_directories(settingsRoot());
     std::ofstream(settingsRoot() / "Adobe Illustrator CS5 Settings") << "a file in the way";

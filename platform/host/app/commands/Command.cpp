@@ -94,8 +94,11 @@ std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from) {
         } else if (kind == "select") {
             const int32_t item = number(next("item"), "the item");
             std::vector<int32_t> positions;
-            for (const auto& position : split(next("positions"), ',', true)) {
-                positions.push_back(number(position, "a position"));
+            const std::string& chosen = next("positions");
+            if (chosen != "none") {
+                for (const auto& position : split(chosen, ',', true)) {
+                    positions.push_back(number(position, "a position"));
+                }
             }
             steps.push_back(host::ModalStep::select(item, std::move(positions)));
         } else {
@@ -104,6 +107,32 @@ std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from) {
     }
     if (steps.empty()) {
         throw UsageError("a modal answer needs at least one step");
+    }
+    return steps;
+}
+
+std::vector<host::PopupStep> popupSteps(const Words& words, std::size_t from) {
+    constexpr int32_t kPopupPicture = 1;
+    std::vector<host::PopupStep> steps;
+    for (std::size_t i = from; i < words.size(); i += 3) {
+        const std::string& kind = words[i];
+        if (kind != "move" && kind != "release") {
+            throw UsageError("a popup answer step is move or release, not \"" + kind + "\"");
+        }
+        if (i + 2 >= words.size()) {
+            throw UsageError("a popup answer's " + kind + " needs a point: V H");
+        }
+        const int32_t v = number(words[i + 1], "the point's v");
+        const int32_t h = number(words[i + 2], "the point's h");
+        if (v < INT16_MIN || v > INT16_MAX || h < INT16_MIN || h > INT16_MAX) {
+            throw UsageError("a point's coordinates lie between -32768 and 32767");
+        }
+        const ADMPoint point{static_cast<int16_t>(v), static_cast<int16_t>(h)};
+        steps.push_back(kind == "move" ? host::PopupStep::moveOver(kPopupPicture, point)
+                                       : host::PopupStep::releaseOver(kPopupPicture, point));
+    }
+    if (steps.empty()) {
+        throw UsageError("a popup answer needs at least one step");
     }
     return steps;
 }

@@ -52,6 +52,7 @@ Commands answerCommands(Session session);
 Commands reportCommands(Session session);
 Commands artCommands(Session session);
 Commands fileCommands(Session session);
+Commands settingsCommands(Session session);
 
 // Words read as what they stand for; each throws UsageError naming `what` when it cannot.
 int32_t number(const std::string& word, const char* what);
@@ -63,8 +64,12 @@ std::vector<std::string> splitPath(const std::string& path);
 std::vector<int32_t> positionPath(const std::string& path);
 // The modifier names from `from` on: shift, command, option, space, tab, caps-lock, double.
 int32_t modifierBits(const Words& words, std::size_t from);
-// Steps of a modal answer from `from` on: "click N", "type N TEXT", "select N POS[,POS...]".
+// Steps of a modal answer from `from` on: "click N", "type N TEXT", "select N POS[,POS...]"
+// ("select N none" leaves no entry selected).
 std::vector<host::ModalStep> modalSteps(const Words& words, std::size_t from);
+// Steps of a popup answer from `from` on: "move V H", "release V H", points in the popup's
+// item 1.
+std::vector<host::PopupStep> popupSteps(const Words& words, std::size_t from);
 
 // The first plug-in's panel; throws std::runtime_error when no plug-in has one.
 ADMDialogRef panelOf(host::Host& host);

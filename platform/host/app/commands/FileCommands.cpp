@@ -1,9 +1,10 @@
-// Files on disk as the person sees them in the system's file browser: a folder made, and every
-// file under a folder listed with its size.
+// Files on disk as the person sees them in the system's file browser: a folder or a file made,
+// and every file under a folder listed with its size.
 #include "commands/Command.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -20,6 +21,18 @@ Commands fileCommands(Session s) {
              const fs::path folder = absolutePath(w[1]);
              fs::create_directories(folder);
              out << "Made the folder " << folder.string() << ".\n";
+         }},
+        {"make-file", "FILE [TEXT]",
+         "writes a file holding TEXT (nothing without it), making the folders above it", 1, 2,
+         [&out](const Words& w) {
+             const fs::path file = absolutePath(w[1]);
+             fs::create_directories(file.parent_path());
+             std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+             stream << (w.size() > 2 ? w[2] : std::string());
+             if (!stream.flush()) {
+                 throw std::runtime_error("cannot write the file " + file.string());
+             }
+             out << "Wrote the file " << file.string() << ".\n";
          }},
         {"files", "FOLDER", "lists every file and folder under FOLDER, files with their size", 1, 1,
          [&out](const Words& w) {

@@ -1,5 +1,5 @@
-// The plug-in's panel and dialogs: printed, shown, clicked, scrolled and resized as a person
-// does with the pointer.
+// The plug-in's panel and dialogs, and the screen they stand on: printed, shown, clicked,
+// scrolled and resized as a person does with the pointer.
 #include "commands/Command.h"
 
 #include "host/DialogManager.h"
@@ -188,6 +188,28 @@ Commands panelCommands(Session s) {
                  throw std::runtime_error("the panel menu has no enabled entry " + w[1]);
              }
              out << "Picked panel-menu entry " << w[1] << ".\n";
+         }},
+        {"screen", "TOP LEFT BOTTOM RIGHT",
+         "sets the screen area, within which the plug-in places its popups", 4, 4,
+         [&host, &out](const Words& w) {
+             int32_t edges[4] = {};
+             const char* names[4] = {"the top", "the left", "the bottom", "the right"};
+             for (int n = 0; n < 4; ++n) {
+                 edges[n] = number(w[n + 1], names[n]);
+                 if (edges[n] < INT16_MIN || edges[n] > INT16_MAX) {
+                     throw UsageError(std::string(names[n]) + " must lie between -32768 and 32767");
+                 }
+             }
+             if (edges[2] <= edges[0] || edges[3] <= edges[1]) {
+                 throw UsageError("the bottom must lie below the top and the right beyond the "
+                                  "left");
+             }
+             host.dialogs().setScreenArea(
+                 ADMRect{static_cast<int16_t>(edges[0]), static_cast<int16_t>(edges[1]),
+                         static_cast<int16_t>(edges[2]), static_cast<int16_t>(edges[3])});
+             const ADMRect area = host.dialogs().screenArea();
+             out << "Screen area: top " << area.top << ", left " << area.left << ", bottom "
+                 << area.bottom << ", right " << area.right << ".\n";
          }},
         {"resize", "WIDTH HEIGHT", "resizes the panel", 2, 2,
          [&host, &out](const Words& w) {

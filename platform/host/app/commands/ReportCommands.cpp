@@ -15,18 +15,23 @@ Commands reportCommands(Session s) {
     host::Host& host = s.host;
     std::ostream& out = s.out;
     return {
-        {"print-jobs", "", "prints the print jobs the host carried out", 0, 0,
+        {"print-jobs", "",
+         "prints the print jobs the host carried out: document, preset, copies, visible layers", 0,
+         0,
          [&host, &out](const Words&) {
              const auto& jobs = host.documents().printJobs();
              if (jobs.empty()) {
                  out << "No print jobs.\n";
              }
-             for (const auto& job : jobs) {
-                 out << job.document << " with preset \"" << job.preset << "\":";
-                 for (const auto& layer : job.visibleLayers) {
-                     out << " " << layer;
+             // Each play of the print action prints the page once.
+             for (std::size_t n = 0; n < jobs.size(); ++n) {
+                 const auto& job = jobs[n];
+                 out << n + 1 << ". " << job.document << ", preset \"" << job.preset
+                     << "\", 1 copy, visible:";
+                 for (std::size_t at = 0; at < job.visibleLayers.size(); ++at) {
+                     out << (at == 0 ? " " : ", ") << job.visibleLayers[at];
                  }
-                 out << "\n";
+                 out << (job.visibleLayers.empty() ? " none\n" : "\n");
              }
          }},
         {"dictionary", "",

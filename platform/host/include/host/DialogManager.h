@@ -144,6 +144,9 @@ public:
     void clearRunErrors();
     // Modal and popup runs that ended, oldest first.
     const std::vector<RunRecord>& runs() const;
+    // Notifications handed to items, oldest first, whether a gesture of the user or a plug-in
+    // (ADM Item Suite SendNotify) sent them.
+    const std::vector<ItemNotification>& itemNotifications() const;
 
     // The dialogs and all around them, shared by the dialog manager's own sources; not for
     // tests.

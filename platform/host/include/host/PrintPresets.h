@@ -15,5 +15,8 @@ inline constexpr const char* kPrintPresetsFileName = "Print Presets";
 // outside it is stored as "?"). No names: the file of a fresh installation.
 // Throws std::runtime_error when the file cannot be written.
 void writePrintPresets(const std::filesystem::path& file, const std::vector<std::string>& names);
+// Adds these presets after those the file holds (a missing file is written anew), as the host
+// does when the user saves a preset. Throws std::runtime_error when the file cannot be written.
+void addPrintPresets(const std::filesystem::path& file, const std::vector<std::string>& names);
 
 } // namespace host

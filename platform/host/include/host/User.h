@@ -88,8 +88,10 @@ public:
     void queueFolderAnswer(PromptAnswer answer);
     void queueSavePath(std::string path); // for a save of a document that has no file yet
     void queueSaveAnswer(PromptAnswer answer);
-    // The next play of `action` answers `result` instead of doing its work.
-    void queueActionAnswer(std::string action, ASErr result);
+    // A play of `action` answers `result` instead of doing its work: the next one, or the one
+    // after `afterPlays` plays that do their work ("job 1 printed, job 2 cancelled"). Answers
+    // are used in the order queued, each letting its own plays through first.
+    void queueActionAnswer(std::string action, ASErr result, int afterPlays = 0);
     // The next save of a copy is written in `format` (a name of the AI File Format Suite)
     // whatever format was asked, as when the person picks another one in the host's dialog.
     void queueCopyFormat(std::string format);
@@ -104,6 +106,11 @@ public:
     PromptAnswer takeFolderAnswer(std::string_view prompt);
     PromptAnswer takeSaveAnswer(std::string_view prompt);
     bool takeActionAnswer(std::string_view action, ASErr* result);
+    // The host's question whether to save a modified document before it closes it. No answer
+    // can be queued for it: nothing of the system closes a document it has changed without
+    // saving it, so the question is recorded in unansweredPrompts() and answered false
+    // (cancel: the document stays open).
+    bool askToCloseUnsaved(std::string_view documentName);
     std::optional<std::string> takeCopyFormat();
     // What the plug-ins asked of the host, in order: the starting folder given to each folder
     // chooser (UTF-8, possibly empty), and each action played.
@@ -118,7 +125,11 @@ private:
     Host& mHost;
     std::deque<PromptAnswer> mFolderAnswers;
     std::deque<PromptAnswer> mSaveAnswers;
-    std::map<std::string, std::deque<ASErr>, std::less<>> mActionAnswers;
+    struct ActionAnswer {
+        int playsFirst = 0; // plays that do their work before this answer is given
+        ASErr result = 0;
+    };
+    std::map<std::string, std::deque<ActionAnswer>, std::less<>> mActionAnswers;
     std::deque<std::string> mCopyFormats;
     std::vector<std::string> mChooserStarts;
     std::vector<ActionPlay> mActionsPlayed;

@@ -202,6 +202,14 @@ void Desktop::destroyItem(Item& item) {
     dialog.items.erase(handle);
 }
 
+DialogSnapshot Desktop::snapshot(const Dialog& dialog) const {
+    DialogSnapshot seen;
+    seen.dialog = dialog;
+    for (const auto& [handle, item] : dialog.items)
+        seen.items.push_back(*item);
+    return seen;
+}
+
 Item* Desktop::itemOf(Dialog& dialog, int32_t id, int nth) const {
     const auto found = dialog.itemsByID.find(id);
     if (found == dialog.itemsByID.end() || nth < 0 || nth >= static_cast<int>(found->second.size()))
@@ -213,6 +221,8 @@ void Desktop::sendItemNotify(uintptr_t handle, const char* type) {
     Item* item = find<Item>(reinterpret_cast<void*>(handle));
     if (!item)
         return;
+    itemNotifications.push_back(
+        ItemNotification{item->dialog->ref(), item->dialog->name, item->id, type});
     Notifier notifier(*this, type, handle);
     if (item->notifyProc) {
         const ADMItemNotifyProc proc = item->notifyProc;

@@ -96,6 +96,7 @@ public:
 
     // Notifications and drawing.
     void sendItemNotify(uintptr_t item, const char* type);
+    std::vector<ItemNotification> itemNotifications;
     void defaultItemNotify(Item& item, const Notifier& notifier);
     void sendDialogNotify(uintptr_t dialog, const char* type);
     void drawDialog(uintptr_t dialog);
@@ -209,6 +210,7 @@ public:
     DialogManager::ModalAnswerSource modalAnswerSource;
     std::vector<std::string> runErrors;
     std::vector<RunRecord> runs;
+    DialogSnapshot snapshot(const Dialog& dialog) const;
 
     // Screen and pointer shape.
     ADMRect screen{0, 0, 1080, 1920};

@@ -254,4 +254,8 @@ const std::vector<RunRecord>& DialogManager::runs() const {
     return mDesktop->runs;
 }
 
+const std::vector<ItemNotification>& DialogManager::itemNotifications() const {
+    return mDesktop->itemNotifications;
+}
+
 } // namespace host

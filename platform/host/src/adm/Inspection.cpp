@@ -44,6 +44,14 @@ std::string_view dialogModeName(DialogMode mode) {
     return "unknown";
 }
 
+const ItemProperties* DialogSnapshot::item(int32_t id) const {
+    for (const ItemProperties& candidate : items) {
+        if (candidate.id == id)
+            return &candidate;
+    }
+    return nullptr;
+}
+
 std::string toUtf8(std::u16string_view text) {
     return encoding::toUtf8(text);
 }

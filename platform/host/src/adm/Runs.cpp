@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -164,9 +165,9 @@ public:
         return std::nullopt;
     }
 
-    // A sentence when a step could not be played.
-    std::optional<std::string> play(const Answer& answer, uintptr_t handle,
-                                    const std::string& what) {
+    // A sentence when a step could not be played. `played` runs after each step played.
+    std::optional<std::string> play(const Answer& answer, uintptr_t handle, const std::string& what,
+                                    const std::function<void()>& played) {
         for (const ModalStep& step : answer.steps) {
             const Ending ending = endingOf(mDesktop, handle);
             Dialog* dialog = mDesktop.find<Dialog>(reinterpret_cast<void*>(handle));
@@ -175,6 +176,7 @@ public:
             if (!playStep(step, *dialog))
                 return "modal " + what + ": the answer's step on item " +
                        std::to_string(step.itemID) + " could not be played";
+            played();
         }
         return std::nullopt;
     }
@@ -222,8 +224,8 @@ public:
 
     std::optional<Answer> takeAnswer(ADMDialogRef) { return takeOldest(mDesktop.popupAnswers); }
 
-    std::optional<std::string> play(const Answer& answer, uintptr_t handle,
-                                    const std::string& what) {
+    std::optional<std::string> play(const Answer& answer, uintptr_t handle, const std::string& what,
+                                    const std::function<void()>& played) {
         for (const PopupStep& step : answer.steps) {
             Dialog* dialog = mDesktop.find<Dialog>(reinterpret_cast<void*>(handle));
             if (!dialog || dialog->endRequested)
@@ -248,6 +250,7 @@ public:
             mDesktop.deliver(step.kind == PopupStep::Kind::Move ? kADMMouseMovedDownAction
                                                                 : kADMButtonUpAction,
                              dialogPoint, 0);
+            played();
         }
         return std::nullopt;
     }
@@ -343,7 +346,13 @@ int32_t runDialog(Desktop& desktop, Policy& policy, const RunRequest& asked) {
 
     dialog->running = true;
     desktop.show(*dialog, true);
-    if (const auto unplayed = policy.play(*answer, handle, what)) {
+    // What the person sees: the dialog as it is shown, then after each step while it lasts.
+    const auto look = [&] {
+        if (const Dialog* d = alive())
+            record.seen.push_back(desktop.snapshot(*d));
+    };
+    look();
+    if (const auto unplayed = policy.play(*answer, handle, what, look)) {
         desktop.runError(*unplayed);
         return finish(0);
     }

@@ -150,12 +150,16 @@ ASErr print(Host& host, const std::map<uint32_t, ParamValue>& block) {
     return kNoErr;
 }
 
-// "adobe_closeDocument": closes the current document without saving.
+// "adobe_closeDocument": closes the current document without saving. A document with changes
+// is not closed unasked: the host asks whether to save them, and the close is cancelled.
 ASErr closeDocument(Host& host) {
     Document* current = host.documents().current();
     if (current == nullptr || host.documents().writing() != nullptr) {
         return refuse("AIActionManagerSuite.PlayActionEvent adobe_closeDocument",
                       current == nullptr ? "no document is open" : "a document is being written");
+    }
+    if (current->modified && !host.user().askToCloseUnsaved(current->name)) {
+        return kCanceledErr;
     }
     host.documents().close(*current);
     return kNoErr;

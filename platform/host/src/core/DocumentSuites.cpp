@@ -47,6 +47,9 @@ ASErr open(const char* path, int32_t colorModel, int32_t, int32_t, AIDocumentHan
     if (host == nullptr || path == nullptr || document == nullptr) {
         return refuse("AIDocumentListSuite.Open", "a null argument");
     }
+    if (ASErr code = kNoErr; armedToFail("AIDocumentListSuite.Open", &code)) {
+        return code;
+    }
     if (colorModel < -1 || colorModel > 2) {
         return refuse("AIDocumentListSuite.Open",
                       "colour model " + std::to_string(colorModel) + " is not 0, 1, 2 or -1");

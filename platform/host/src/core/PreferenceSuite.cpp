@@ -13,6 +13,9 @@ ASErr getUnicodeStringPreference(const char* prefix, const char* suffix, const A
     if (host == nullptr || prefix == nullptr || suffix == nullptr || value == nullptr) {
         return refuse("AIPreferenceSuite.GetUnicodeStringPreference", "a null argument");
     }
+    if (ASErr code = kNoErr; armedToFail("AIPreferenceSuite.GetUnicodeStringPreference", &code)) {
+        return code;
+    }
     if (auto text = host->preferences().text(prefix, suffix)) {
         *value = host->application().keepUnits("UnicodeStringPreference", std::move(*text));
     }
@@ -23,6 +26,9 @@ ASErr putUnicodeStringPreference(const char* prefix, const char* suffix, const A
     Host* host = Host::current();
     if (host == nullptr || prefix == nullptr || suffix == nullptr || value == nullptr) {
         return refuse("AIPreferenceSuite.PutUnicodeStringPreference", "a null argument");
+    }
+    if (ASErr code = kNoErr; armedToFail("AIPreferenceSuite.PutUnicodeStringPreference", &code)) {
+        return code;
     }
     try {
         host->preferences().setText(prefix, suffix, encoding::fromUnits(value));
@@ -38,6 +44,9 @@ ASErr getIntegerPreference(const char* prefix, const char* suffix, int32_t* valu
     if (host == nullptr || prefix == nullptr || suffix == nullptr || value == nullptr) {
         return refuse("AIPreferenceSuite.GetIntegerPreference", "a null argument");
     }
+    if (ASErr code = kNoErr; armedToFail("AIPreferenceSuite.GetIntegerPreference", &code)) {
+        return code;
+    }
     if (auto number = host->preferences().integer(prefix, suffix)) {
         *value = *number;
     }
@@ -48,6 +57,9 @@ ASErr putIntegerPreference(const char* prefix, const char* suffix, int32_t value
     Host* host = Host::current();
     if (host == nullptr || prefix == nullptr || suffix == nullptr) {
         return refuse("AIPreferenceSuite.PutIntegerPreference", "a null argument");
+    }
+    if (ASErr code = kNoErr; armedToFail("AIPreferenceSuite.PutIntegerPreference", &code)) {
+        return code;
     }
     try {
         host->preferences().setInteger(prefix, suffix, value);

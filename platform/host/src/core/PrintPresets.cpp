@@ -27,11 +27,9 @@ std::string latin1Of(const std::string& utf8) {
     return bytes;
 }
 
-} // namespace
-
-void writePrintPresets(const std::filesystem::path& file, const std::vector<std::string>& names) {
-    // The built-in presets are not in the file; only the user's own are, one collection each.
-    std::string text = "/version 1\r";
+// One collection per preset, as the host writes them.
+std::string collectionsOf(const std::vector<std::string>& names) {
+    std::string text;
     for (const auto& name : names) {
         text += "/collection {\r";
         text += "\t/attributes {\r";
@@ -45,12 +43,32 @@ void writePrintPresets(const std::filesystem::path& file, const std::vector<std:
         text += "\t}\r";
         text += "}\r";
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    return text;
+}
+
+void writeText(const std::filesystem::path& file, const std::string& text,
+               std::ios::openmode mode) {
+    std::ofstream out(file, std::ios::binary | mode);
     out << text;
     out.close();
     if (!out) {
         throw std::runtime_error("cannot write " + file.string());
     }
+}
+
+} // namespace
+
+void writePrintPresets(const std::filesystem::path& file, const std::vector<std::string>& names) {
+    // The built-in presets are not in the file; only the user's own are.
+    writeText(file, "/version 1\r" + collectionsOf(names), std::ios::trunc);
+}
+
+void addPrintPresets(const std::filesystem::path& file, const std::vector<std::string>& names) {
+    if (!std::filesystem::exists(file)) {
+        writePrintPresets(file, names);
+        return;
+    }
+    writeText(file, collectionsOf(names), std::ios::app);
 }
 
 } // namespace host

@@ -7,6 +7,7 @@
 #include "sdk/AIDocumentSuites.h"
 #include "sdk/ErrorCodes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace host {
@@ -173,8 +174,8 @@ void User::queueSaveAnswer(PromptAnswer answer) {
     mSaveAnswers.push_back(std::move(answer));
 }
 
-void User::queueActionAnswer(std::string action, ASErr result) {
-    mActionAnswers[std::move(action)].push_back(result);
+void User::queueActionAnswer(std::string action, ASErr result, int afterPlays) {
+    mActionAnswers[std::move(action)].push_back(ActionAnswer{std::max(afterPlays, 0), result});
 }
 
 void User::setPromptAnswerSource(PromptAnswerSource source) {
@@ -211,9 +212,21 @@ bool User::takeActionAnswer(std::string_view action, ASErr* result) {
     if (found == mActionAnswers.end() || found->second.empty()) {
         return false;
     }
-    *result = found->second.front();
+    ActionAnswer& next = found->second.front();
+    if (next.playsFirst > 0) {
+        --next.playsFirst;
+        return false;
+    }
+    *result = next.result;
     found->second.pop_front();
     return true;
+}
+
+bool User::askToCloseUnsaved(std::string_view documentName) {
+    mUnanswered.push_back("the question whether to save the changes of \"" +
+                          std::string(documentName) +
+                          "\" before closing it came with no answer (the document stays open)");
+    return false;
 }
 
 void User::queueCopyFormat(std::string format) {

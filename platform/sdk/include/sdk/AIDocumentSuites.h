@@ -201,8 +201,10 @@ typedef struct AIActionManagerSuite {
     //     missing 'name' or 'frmt' or an unknown format; 'CANT' when the file cannot be written.
     //   "ai11_print_plugin": prints the current document once with the print preset 'styl'
     //     (text); the page shows the visible layers. 'PARM' when no document is open.
-    //   "adobe_closeDocument": closes the current document without saving or asking, as
+    //   "adobe_closeDocument": closes the current document without saving, as
     //     AIDocumentListSuite.Close does, with its notifications; 'all.' (integer) is not read.
+    //     A document whose modified mark is set is not closed unasked: the host asks the user
+    //     whether to save its changes, and a cancel answers 'STOP' with the document open.
     //     'PARM' when no document is open or one is being written.
     // Any action answers 'STOP' when the user cancels it, or another code when it fails; it then
     // did nothing. 'PARM' for an action the host does not have.

@@ -125,6 +125,16 @@ struct TreeEntryInfo {
     std::vector<TreeEntryInfo> children;
 };
 
+// A dialog as the person saw it at one moment: its properties and its items in the order
+// they were made.
+struct DialogSnapshot {
+    DialogProperties dialog;
+    std::vector<ItemProperties> items;
+
+    // The first item with that ID, null when there is none.
+    const ItemProperties* item(int32_t id) const;
+};
+
 // One modal or popup run the dialog manager played, in the order the runs ended.
 struct RunRecord {
     std::string dialogName;
@@ -132,6 +142,17 @@ struct RunRecord {
     DialogMode mode = DialogMode::Modal;
     int32_t result = 0;    // what Modal / PopupModal answered
     bool answered = false; // false: no queued answer was there (an error was recorded)
+    // The dialog as it was shown, then after each step of the answer that it outlived; empty
+    // when it was never shown.
+    std::vector<DialogSnapshot> seen;
+};
+
+// A notification the dialog manager handed to an item, whoever sent it.
+struct ItemNotification {
+    ADMDialogRef dialog = nullptr;
+    std::string dialogName;
+    int32_t itemID = 0;
+    std::string type;
 };
 
 // UTF-16 to UTF-8 for printing and assertions; unpaired surrogates become U+FFFD.

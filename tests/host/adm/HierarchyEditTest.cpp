@@ -184,6 +184,71 @@ TEST_F(HierarchyEditTest, FindByTextSearchesTheLevelItIsAskedAbout) {
     }
 }
 
+// The host answers a search from an index it keeps as the list changes: whatever changed, the
+// answer is the first entry, in the list's order, with the text.
+TEST_F(HierarchyEditTest, FindByTextAnswersTheFirstInOrderAfterEveryChange) {
+    const auto rename = [&](ADMListEntryRef e, const char16_t* t) {
+        s().listEntry->SetTextW(e, reinterpret_cast<const ASUnicode*>(t));
+    };
+    const auto numberFrom = [&](int32_t index, int32_t id) {
+        for (; index < s().hier->NumberOfEntries(mList); ++index)
+            s().listEntry->SetID(entry(index), id++);
+    };
+    numberFrom(0, 1); // a to d are 1 to 4
+    rename(entry(1), u"x");
+    rename(entry(3), u"x");
+    const ADMListEntryRef b = entry(1);
+    const ADMHierarchyListRef bChildren = children(b, {"x"});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int32_t found; // the ID of the entry found for "x", 0 for none
+    };
+    const std::vector<Step> steps = {
+        {"b and d read x", [] {}, 2},
+        {"a renamed x", [&] { rename(entry(0), u"x"); }, 1},
+        {"a and d swapped", [&] { s().hier->SwapEntries(mList, 0, 3); }, 4}, // d b c a
+        {"d removed", [&] { s().hier->RemoveEntry(mList, 0); }, 2},          // b c a
+        {"b taken out", [&] { s().hier->UnlinkEntry(mList, 0); }, 1},        // c a
+        {"b renamed y while out and put back first",
+         [&] {
+             rename(b, u"y");
+             s().hier->InsertGivenEntry(mList, b, 0);
+         },
+         1},
+        {"c renamed x", [&] { rename(entry(1), u"x"); }, 3},
+        {"c renamed back", [&] { rename(entry(1), u"c"); }, 1},
+        {"a new first entry reads x",
+         [&] {
+             rename(s().hier->InsertEntry(mList, 0), u"x");
+             s().listEntry->SetID(entry(0), 5);
+         },
+         5},
+        {"b's child renamed, in a list of its own",
+         [&] { rename(s().hier->IndexEntry(bChildren, 0), u"z"); }, 5},
+        {"every entry removed",
+         [&] {
+             while (s().hier->NumberOfEntries(mList) > 0)
+                 s().hier->RemoveEntry(mList, 0);
+         },
+         0},
+        {"filled again",
+         [&] {
+             fill(mList, {"w", "x", "x"});
+             numberFrom(0, 6);
+         },
+         7},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const ADMListEntryRef found =
+            s().hier->FindEntryW(mList, reinterpret_cast<const ASUnicode*>(u"x"));
+        EXPECT_EQ(found ? s().listEntry->GetID(found) : 0, step.found);
+    }
+    EXPECT_TRUE(host().misuse().entries().empty());
+}
+
 TEST_F(HierarchyEditTest, TextsOfAnyLengthAreReadBackToTheBufferSize) {
     const std::u16string longName(300, u'x');
     s().listEntry->SetTextW(entry(0), reinterpret_cast<const ASUnicode*>(longName.c_str()));

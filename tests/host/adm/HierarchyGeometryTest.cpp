@@ -101,6 +101,52 @@ TEST_F(HierarchyGeometryTest, MakeInBoundsScrollsByWholeRows) {
     EXPECT_EQ(top(entry(0)), 0);
 }
 
+// The host lays out rows only as far as a question needs and drops them from the first one a
+// change moves, so each step asks about one entry only, as a plug-in does right after a change.
+TEST_F(HierarchyGeometryTest, RectanglesFollowChangesInTheMiddleOfTheList) {
+    addChildren(entry(1), {"b1", "b2"});
+    addChildren(entry(3), {"d1"});
+    const ADMListEntryRef a = entry(0), b = entry(1), c = entry(2), d = entry(3), e = entry(4);
+    const ADMListEntryRef b2 = s().hier->IndexEntry(s().listEntry->GetChildList(b), 1);
+    const ADMListEntryRef d1 = s().hier->IndexEntry(s().listEntry->GetChildList(d), 0);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        ADMListEntryRef asked;
+        int16_t top;    // of the asked entry, in the visible area
+        int32_t offset; // the list's scroll offset
+    };
+    const std::vector<Step> steps = {
+        {"the last row asked first", [] {}, e, 80, 0},
+        {"b expanded in the middle", [&] { s().listEntry->Expand(b, true); }, c, 80, 0},
+        {"an entry inserted before c", [&] { s().hier->InsertEntry(mList, 2); }, e, 140, 0},
+        {"b collapsed: its children stand on its row", [&] { s().listEntry->Expand(b, false); }, b2,
+         20, 0},
+        {"scrolled to the end", [&] { user().scrollList(mPanel, 11, 100); }, e, 40, 60},
+        {"d expanded while scrolled", [&] { s().listEntry->Expand(d, true); }, d1, 40, 60},
+        {"the entry inserted removed, above the view", [&] { s().hier->RemoveEntry(mList, 2); }, e,
+         40, 60},
+        {"rows below removed pull the view back",
+         [&] {
+             s().hier->RemoveEntry(mList, 4);
+             s().listEntry->Expand(d, false);
+         },
+         d, 40, 20},
+        {"the first entry taken out and put back last",
+         [&] {
+             s().hier->UnlinkEntry(mList, 0);
+             s().hier->InsertGivenEntry(mList, a, -1);
+         },
+         a, 60, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(top(step.asked), step.top);
+        EXPECT_EQ(dm().scrollOffset(mItem), step.offset);
+    }
+}
+
 // Each change here is made outside any plug-in call, so it is drawn as soon as it is made.
 TEST_F(HierarchyGeometryTest, TheDrawProcedureRunsForTheVisibleEntriesAfterEachChange) {
     struct Change {

@@ -116,9 +116,22 @@ public:
     // Hierarchy lists.
     HierarchyList& root(HierarchyList& list) const;
     bool attached(HierarchyList& list) const; // its top level is a list item's own list
-    // The rows of a top-level list, worked out once per change of them; the list's scroll is
-    // kept within its content whenever they are.
-    const std::vector<Row>& ensureRows(HierarchyList& root);
+    // Whether the list's entries have rows: it is attached and every entry above it expanded.
+    bool rowsShown(const HierarchyList& list) const;
+    // Keeps a top-level list's scroll within its content once its rows or its visible area
+    // have changed; every question about rows asks this first.
+    void settleScroll(HierarchyList& root);
+    // Rows of a top-level list, laid out from the top as far as each question needs: the row
+    // of a shown entry, the row at a position, the position of the first row whose bottom lies
+    // below `y` points from the top of the first row (rowCount when there is none), and every
+    // row. Laying out one more row costs the same however long the list is.
+    std::optional<Row> rowOf(HierarchyList& root, ListEntry& shown);
+    std::optional<Row> rowAt(HierarchyList& root, std::size_t position);
+    std::size_t rowBelow(HierarchyList& root, int32_t y);
+    std::vector<Row> allRows(HierarchyList& root);
+    // Drops the laid-out rows below the entry's (all of them for null), before a change that
+    // moves them; rows are never kept for an entry that has left the list or been destroyed.
+    void dropRowsAfter(HierarchyList& root, const ListEntry* kept);
     int32_t scrollOf(HierarchyList& root);
     int32_t visibleHeight(const HierarchyList& root) const;
     int32_t entryWidth(const HierarchyList& list) const;
@@ -131,8 +144,8 @@ public:
     void scrollRows(HierarchyList& root, int32_t rows);
     // The row under a point `y` points below the top of the visible area, or null.
     ListEntry* entryAtHeight(HierarchyList& root, int32_t y);
-    // After a change that moves, adds, removes, expands or collapses entries: the rows are
-    // worked out again and the list is drawn.
+    // After a change of the rows or of the visible area: the scroll is kept within the content
+    // at the next question, and the list is drawn.
     void rowsChanged(HierarchyList& list);
     // After a change that only shows differently (scrolling, selection, a text): the list is
     // drawn.
@@ -145,7 +158,12 @@ public:
     HierarchyList& createChildList(ListEntry& entry);
     void deleteChildList(ListEntry& entry);
     void swapEntries(HierarchyList& list, int32_t first, int32_t second);
+    void setExpanded(ListEntry& entry, bool expanded);
+    void setEntryHeight(HierarchyList& list, int32_t height);
+    void setEntryText(ListEntry& entry, std::u16string text);
     int32_t indexOf(ListEntry& entry);
+    // The first of the list's own entries, in order, whose text is `text`, or null.
+    ListEntry* findByText(HierarchyList& list, const std::u16string& text);
     // Selection. Every change goes through setSelected, which keeps the selection lists.
     void setSelected(ListEntry& entry, bool selected);
     void deselectAll(HierarchyList& list);
@@ -153,7 +171,6 @@ public:
     const std::vector<ListEntry*>& selectedIn(HierarchyList& list, bool deep);
     ListEntry* entryAt(HierarchyList& root, const std::vector<int32_t>& path) const;
     uint64_t selectionGeneration = 1;
-    uint64_t nextRowsStamp = 1;
 
     // Drawing of hierarchy lists, as a dialog manager draws at idle: a changed list waits
     // until the outermost plug-in call and the user's gesture have ended, then it is drawn

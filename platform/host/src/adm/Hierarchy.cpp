@@ -1,23 +1,12 @@
-// Hierarchy lists: rows, geometry relative to the visible area, scrolling by rows, entries
-// taken out and put back, selection, and their drawing once a change is over.
+// Hierarchy lists: entries put in, taken out and put back, their positions, texts and
+// expansion, and selection. What these changes do to the rows is kept in HierarchyRows.cpp.
 #include "adm/Desktop.h"
-
-#include "core/Application.h"
 
 #include <algorithm>
 
 namespace host::adm {
 
 namespace {
-
-void collectRows(HierarchyList& list, int depth, int32_t* top, std::vector<Row>& rows) {
-    for (auto& entry : list.entries) {
-        rows.push_back(Row{entry.get(), depth, *top, list.entryHeight});
-        *top += list.entryHeight;
-        if (entry->expanded && entry->child)
-            collectRows(*entry->child, depth + 1, top, rows);
-    }
-}
 
 void setOwner(ListEntry& entry, Item& owner) {
     entry.owner = &owner;
@@ -41,7 +30,7 @@ void selectedUnder(ListEntry& entry, std::vector<ListEntry*>& out) {
 void collectSelected(HierarchyList& list, bool deep, std::vector<ListEntry*>& out) {
     for (auto& entry : list.entries) {
         if (entry->selected)
-            out.push_back(entry.get());
+            out.push_back(entry);
         if (deep && entry->child)
             collectSelected(*entry->child, deep, out);
     }
@@ -55,242 +44,89 @@ void forget(std::vector<ListEntry*>& selection, const ListEntry* entry) {
         selection.erase(std::next(at).base());
 }
 
-// The content height and the first row whose bottom lies below `offset`.
-int32_t contentHeight(const std::vector<Row>& rows) {
-    return rows.empty() ? 0 : rows.back().top + rows.back().height;
+// How much content rows take: their height and their number.
+struct Extent {
+    int32_t height = 0;
+    int64_t rows = 0;
+};
+
+// The rows of the entries of a list, shown, and of the lists under their expanded entries.
+void addRowsOf(const HierarchyList& list, Extent& extent) {
+    for (const auto& entry : list.entries) {
+        extent.height += list.entryHeight;
+        ++extent.rows;
+        if (entry->expanded && entry->child)
+            addRowsOf(*entry->child, extent);
+    }
 }
 
-std::vector<Row>::const_iterator firstRowBelow(const std::vector<Row>& rows, int32_t offset) {
-    return std::upper_bound(rows.begin(), rows.end(), offset,
-                            [](int32_t y, const Row& row) { return y < row.top + row.height; });
+// The rows an entry of `list` takes when shown: its own and, while it is expanded, those of
+// the lists under it.
+Extent rowsOfEntry(const HierarchyList& list, const ListEntry& entry) {
+    Extent extent{list.entryHeight, 1};
+    if (entry.expanded && entry.child)
+        addRowsOf(*entry.child, extent);
+    return extent;
+}
+
+Extent rowsUnder(const ListEntry& entry) {
+    Extent extent;
+    if (entry.child)
+        addRowsOf(*entry.child, extent);
+    return extent;
+}
+
+// The entry whose row lies right above the rows of the list's entries from `index` on, when
+// those have rows: the entry before them, or the list's parent; null at the top of the
+// top-level list.
+const ListEntry* entryAbove(const HierarchyList& list, std::size_t index) {
+    return index > 0 ? list.entries[index - 1] : list.parent;
+}
+
+// Positions from `index` on may have changed.
+void renumberFrom(HierarchyList& list, std::size_t index) {
+    list.numbered = std::min(list.numbered, index);
+}
+
+// Called before rows of the list's entries move, while the entry above them (see entryAbove)
+// still has its row: the rows laid out below it are dropped, and the content grows by
+// `height` points and `rows` rows (shrinks, when negative). Nothing happens for a list whose
+// entries have no rows.
+void moveRows(Desktop& desktop, HierarchyList& list, const ListEntry* above, int32_t height,
+              int64_t rows) {
+    if (!desktop.rowsShown(list))
+        return;
+    HierarchyList& top = desktop.root(list);
+    desktop.dropRowsAfter(top, above);
+    top.contentHeight += height;
+    top.rowCount = static_cast<std::size_t>(static_cast<int64_t>(top.rowCount) + rows);
+}
+
+// The entries of an indexed list by text. Entries of the same text are kept in any order,
+// each knowing its place, so that one leaves in constant time however many share its text.
+void addText(HierarchyList& list, ListEntry& entry) {
+    if (!list.textIndexed)
+        return;
+    std::vector<ListEntry*>& same = list.byText[entry.text];
+    entry.textSlot = same.size();
+    same.push_back(&entry);
+}
+
+void dropText(HierarchyList& list, ListEntry& entry) {
+    if (!list.textIndexed)
+        return;
+    const auto found = list.byText.find(entry.text);
+    std::vector<ListEntry*>& same = found->second;
+    // The last of the same text takes the entry's place.
+    ListEntry* last = same.back();
+    same[entry.textSlot] = last;
+    last->textSlot = entry.textSlot;
+    same.pop_back();
+    if (same.empty())
+        list.byText.erase(found);
 }
 
 } // namespace
-
-HierarchyList& Desktop::root(HierarchyList& list) const {
-    HierarchyList* at = &list;
-    while (at->parent && at->parent->list)
-        at = at->parent->list;
-    return *at;
-}
-
-bool Desktop::attached(HierarchyList& list) const {
-    HierarchyList& top = root(list);
-    return top.parent == nullptr && top.item->hierarchy.get() == &top;
-}
-
-const std::vector<Row>& Desktop::ensureRows(HierarchyList& top) {
-    if (top.rowsBuiltFor != top.layoutVersion) {
-        top.rows.clear();
-        int32_t y = 0;
-        collectRows(top, 0, &y, top.rows);
-        top.rowsStamp = nextRowsStamp++;
-        for (std::size_t i = 0; i < top.rows.size(); ++i) {
-            top.rows[i].entry->rowStamp = top.rowsStamp;
-            top.rows[i].entry->rowIndex = i;
-        }
-        top.rowsBuiltFor = top.layoutVersion;
-        // Rows may have gone, or the list grown: keep the visible area within the content.
-        top.scroll = std::clamp(top.scroll, 0, std::max(0, y - visibleHeight(top)));
-    }
-    return top.rows;
-}
-
-int32_t Desktop::scrollOf(HierarchyList& top) {
-    ensureRows(top);
-    return top.scroll;
-}
-
-int32_t Desktop::visibleHeight(const HierarchyList& root) const {
-    return std::max(0, root.item->bounds.bottom - root.item->bounds.top);
-}
-
-int32_t Desktop::entryWidth(const HierarchyList& list) const {
-    if (list.entryWidth > 0)
-        return list.entryWidth;
-    const HierarchyList* top = list.item->hierarchy.get();
-    if (top && top->entryWidth > 0)
-        return top->entryWidth;
-    return std::max(0, list.item->bounds.right - list.item->bounds.left);
-}
-
-bool Desktop::isShown(const ListEntry& entry) const {
-    const HierarchyList* list = entry.list;
-    if (!list)
-        return false;
-    while (list->parent) {
-        const ListEntry* parent = list->parent;
-        if (!parent->expanded || !parent->list)
-            return false;
-        list = parent->list;
-    }
-    return list->item->hierarchy.get() == list;
-}
-
-ADMRect Desktop::entryRect(ListEntry& entry) {
-    if (!entry.list || !attached(*entry.list))
-        return ADMRect{0, 0, 0, 0};
-    HierarchyList& top = root(*entry.list);
-    // Plug-ins ask for every entry's rectangle on every drawing: the rows are worked out once
-    // per change.
-    const std::vector<Row>& rows = ensureRows(top);
-    // The row that shows the entry: its own, or that of the nearest shown ancestor.
-    const ListEntry* shown = &entry;
-    while (shown->rowStamp != top.rowsStamp) {
-        shown = shown->list ? shown->list->parent : nullptr;
-        if (!shown)
-            return ADMRect{0, 0, 0, 0};
-    }
-    const Row& row = rows[shown->rowIndex];
-    return clampedRect(row.top - top.scroll, 0, row.top - top.scroll + row.height,
-                       entryWidth(*entry.list));
-}
-
-bool Desktop::inBounds(ListEntry& entry) {
-    if (!isShown(entry))
-        return false;
-    const ADMRect rect = entryRect(entry);
-    return rect.top >= 0 && rect.bottom <= visibleHeight(root(*entry.list));
-}
-
-void Desktop::makeInBounds(ListEntry& entry) {
-    if (!isShown(entry))
-        return;
-    HierarchyList& top = root(*entry.list);
-    const std::vector<Row>& all = ensureRows(top);
-    if (entry.rowStamp != top.rowsStamp)
-        return;
-    const Row row = all[entry.rowIndex];
-    const int32_t height = visibleHeight(top);
-    if (row.top < top.scroll) {
-        scrollTo(top, row.top);
-    } else if (row.top + row.height > top.scroll + height) {
-        // The least scrolling by whole rows that brings the entry's bottom into view.
-        const int32_t needed = row.top + row.height - height;
-        const auto first = std::lower_bound(all.begin(), all.end(), needed,
-                                            [](const Row& r, int32_t y) { return r.top < y; });
-        scrollTo(top, first != all.end() ? std::min(first->top, row.top) : row.top);
-    }
-}
-
-void Desktop::scrollTo(HierarchyList& top, int32_t offset) {
-    const int32_t content = contentHeight(ensureRows(top));
-    offset = std::clamp(offset, 0, std::max(0, content - visibleHeight(top)));
-    if (offset == top.scroll)
-        return;
-    top.scroll = offset;
-    invalidateList(top);
-}
-
-void Desktop::scrollRows(HierarchyList& top, int32_t count) {
-    const std::vector<Row>& all = ensureRows(top);
-    if (all.empty())
-        return;
-    const auto first = std::min<int64_t>(firstRowBelow(all, top.scroll) - all.begin(),
-                                         static_cast<int64_t>(all.size()) - 1);
-    // Wide arithmetic: a scroll bar asked for any number of rows stops at the ends.
-    const auto target = static_cast<std::size_t>(
-        std::clamp<int64_t>(first + count, 0, static_cast<int64_t>(all.size()) - 1));
-    scrollTo(top, all[target].top);
-}
-
-ListEntry* Desktop::entryAtHeight(HierarchyList& top, int32_t y) {
-    const std::vector<Row>& all = ensureRows(top);
-    const int32_t content = y + top.scroll;
-    const auto row = firstRowBelow(all, content);
-    return row != all.end() && row->top <= content ? row->entry : nullptr;
-}
-
-void Desktop::rowsChanged(HierarchyList& list) {
-    ++root(list).layoutVersion;
-    invalidateList(list);
-}
-
-void Desktop::invalidateList(HierarchyList& list) {
-    if (!attached(list))
-        return;
-    HierarchyList& top = root(list);
-    if (!top.invalid) {
-        top.invalid = true;
-        waitingLists.push_back(top.handle);
-    }
-}
-
-void Desktop::invalidateEntry(ListEntry& entry) {
-    if (!entry.list || !attached(*entry.list) || root(*entry.list).invalid || !isShown(entry))
-        return;
-    const ADMRect rect = entryRect(entry);
-    if (rect.bottom > 0 && rect.top < visibleHeight(root(*entry.list)))
-        invalidateList(*entry.list);
-}
-
-bool Desktop::drawWaitingLists() {
-    if (drawingLists || holdDepth > 0 || waitingLists.empty())
-        return false;
-    drawingLists = true;
-    // A draw procedure that changes its list has it drawn again; a few passes settle any list
-    // that a procedure does not keep changing, and what is left waits for the next time.
-    constexpr int kPasses = 4;
-    for (int pass = 0; pass < kPasses && !waitingLists.empty(); ++pass) {
-        std::vector<uintptr_t> waiting;
-        waiting.swap(waitingLists);
-        for (uintptr_t handle : waiting) {
-            HierarchyList* top = find<HierarchyList>(reinterpret_cast<void*>(handle));
-            if (top && top->invalid)
-                drawNow(*top);
-        }
-    }
-    drawingLists = false;
-    return true;
-}
-
-// Every row in the visible area is drawn with its own list's draw procedure (child lists take
-// their parent's when they are made); rows of a list without one get the default drawing,
-// which the host has nothing to record for.
-void Desktop::drawNow(HierarchyList& list) {
-    if (!attached(list))
-        return;
-    HierarchyList& top = root(list);
-    top.invalid = false;
-    const uintptr_t topHandle = top.handle;
-    const uintptr_t dialogHandle = top.item->dialog->handle;
-    const bool nested = drawingLists;
-    drawingLists = true;
-    std::vector<uintptr_t> visible;
-    {
-        const std::vector<Row>& all = ensureRows(top);
-        const int32_t height = visibleHeight(top);
-        for (auto row = firstRowBelow(all, top.scroll);
-             row != all.end() && row->top - top.scroll < height; ++row)
-            visible.push_back(row->entry->handle);
-    }
-    for (uintptr_t handle : visible) {
-        HierarchyList* current = find<HierarchyList>(reinterpret_cast<void*>(topHandle));
-        ListEntry* entry = find<ListEntry>(reinterpret_cast<void*>(handle));
-        if (!current || !entry || !entry->list || &root(*entry->list) != current ||
-            !entry->list->drawProc)
-            continue;
-        const ADMRect rect = entryRect(*entry);
-        const ADMRect bounds = current->item->bounds;
-        Drawer drawer(*this, dialogHandle,
-                      ADMRect{clamp16(bounds.top + rect.top), clamp16(bounds.left + rect.left),
-                              clamp16(bounds.top + rect.bottom),
-                              clamp16(bounds.left + rect.right)});
-        const ADMListEntryDrawProc proc = entry->list->drawProc;
-        const ADMListEntryRef ref = entry->ref();
-        callPlugin([&] { proc(ref, drawer.ref()); });
-    }
-    drawingLists = nested;
-}
-
-DrawingHold::DrawingHold(Desktop& desktop) : mDesktop(desktop) {
-    ++mDesktop.holdDepth;
-}
-
-DrawingHold::~DrawingHold() {
-    if (--mDesktop.holdDepth == 0 && mDesktop.host.pluginCallDepth() == 0)
-        runIdle(mDesktop.host);
-}
 
 ListEntry* Desktop::insertListEntry(HierarchyList& list, int32_t index) {
     const auto size = static_cast<int32_t>(list.entries.size());
@@ -298,11 +134,17 @@ ListEntry* Desktop::insertListEntry(HierarchyList& list, int32_t index) {
         index = size;
     if (index < 0 || index > size)
         return nullptr;
+    const auto at = static_cast<std::size_t>(index);
     auto entry = std::make_unique<ListEntry>(*this, *list.item);
     ListEntry* made = entry.get();
     made->list = &list;
-    made->index = static_cast<std::size_t>(index);
-    list.entries.insert(list.entries.begin() + index, std::move(entry));
+    moveRows(*this, list, entryAbove(list, at), list.entryHeight, 1);
+    list.entries.insert(at, std::move(entry));
+    renumberFrom(list, at);
+    made->index = at;
+    if (list.numbered == at)
+        list.numbered = at + 1;
+    addText(list, *made);
     rowsChanged(list);
     return made;
 }
@@ -310,6 +152,7 @@ ListEntry* Desktop::insertListEntry(HierarchyList& list, int32_t index) {
 void Desktop::insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry, int32_t index) {
     if (index == -1)
         index = static_cast<int32_t>(list.entries.size());
+    const auto at = static_cast<std::size_t>(index);
     entry->list = &list;
     setOwner(*entry, *list.item);
     // Selected entries coming back change the order of the selection.
@@ -317,27 +160,39 @@ void Desktop::insertGiven(HierarchyList& list, std::unique_ptr<ListEntry> entry,
     selectedUnder(*entry, selected);
     if (!selected.empty())
         ++selectionGeneration;
-    list.entries.insert(list.entries.begin() + index, std::move(entry));
+    const Extent extent = rowsOfEntry(list, *entry);
+    moveRows(*this, list, entryAbove(list, at), extent.height, extent.rows);
+    ListEntry& given = *entry;
+    list.entries.insert(at, std::move(entry));
+    renumberFrom(list, at);
+    addText(list, given);
     rowsChanged(list);
 }
 
 std::unique_ptr<ListEntry> Desktop::takeOut(HierarchyList& list, int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(list.entries.size()))
         return nullptr;
-    std::unique_ptr<ListEntry> entry = std::move(list.entries[index]);
-    list.entries.erase(list.entries.begin() + index);
+    const auto at = static_cast<std::size_t>(index);
+    const Extent extent = rowsOfEntry(list, *list.entries[at]);
+    moveRows(*this, list, entryAbove(list, at), -extent.height, -extent.rows);
+    dropText(list, *list.entries[at]);
+    std::unique_ptr<ListEntry> entry = list.entries.take(at);
+    renumberFrom(list, at);
+    // Emptied, its index holds nothing: it is made again at the next search.
+    if (list.entries.empty())
+        list.textIndexed = false;
     // The selection lists that hold the entry or its selected children forget them and stay
     // good: the order of what is left does not change.
     std::vector<ListEntry*> selected;
     selectedUnder(*entry, selected);
-    for (HierarchyList* at = &list; at && !selected.empty();
-         at = at->parent ? at->parent->list : nullptr) {
-        if (at->selectedDeepFor == selectionGeneration) {
+    for (HierarchyList* up = &list; up && !selected.empty();
+         up = up->parent ? up->parent->list : nullptr) {
+        if (up->selectedDeepFor == selectionGeneration) {
             for (const ListEntry* gone : selected)
-                forget(at->selectedDeep, gone);
+                forget(up->selectedDeep, gone);
         }
-        if (at == &list && entry->selected && at->selectedHereFor == selectionGeneration)
-            forget(at->selectedHere, entry.get());
+        if (up == &list && entry->selected && up->selectedHereFor == selectionGeneration)
+            forget(up->selectedHere, entry.get());
     }
     entry->list = nullptr;
     if (gesture && gesture->entry == entry->handle)
@@ -368,6 +223,10 @@ void Desktop::deleteChildList(ListEntry& entry) {
     if (!entry.child)
         return;
     const bool hadRows = entry.expanded && !entry.child->entries.empty();
+    if (hadRows) {
+        const Extent extent = rowsUnder(entry);
+        moveRows(*this, *entry.child, &entry, -extent.height, -extent.rows);
+    }
     std::vector<ListEntry*> selected;
     for (auto& child : entry.child->entries)
         selectedUnder(*child, selected);
@@ -388,20 +247,85 @@ void Desktop::swapEntries(HierarchyList& list, int32_t first, int32_t second) {
     selectedUnder(*list.entries[second], selected);
     if (!selected.empty())
         ++selectionGeneration;
-    std::swap(list.entries[first], list.entries[second]);
+    const auto low = static_cast<std::size_t>(std::min(first, second));
+    moveRows(*this, list, entryAbove(list, low), 0, 0);
+    list.entries.swap(static_cast<std::size_t>(first), static_cast<std::size_t>(second));
+    list.entries[first]->index = static_cast<std::size_t>(first);
+    list.entries[second]->index = static_cast<std::size_t>(second);
     rowsChanged(list);
+}
+
+void Desktop::setExpanded(ListEntry& entry, bool expanded) {
+    if (entry.expanded == expanded)
+        return;
+    if (entry.child && entry.list) {
+        const Extent extent = rowsUnder(entry);
+        // The children's rows come or go below the entry's while the entry itself stays.
+        if (expanded) {
+            entry.expanded = true;
+            moveRows(*this, *entry.child, &entry, extent.height, extent.rows);
+        } else {
+            moveRows(*this, *entry.child, &entry, -extent.height, -extent.rows);
+        }
+    }
+    entry.expanded = expanded;
+    if (entry.list)
+        rowsChanged(*entry.list);
+}
+
+void Desktop::setEntryHeight(HierarchyList& list, int32_t height) {
+    if (height == list.entryHeight)
+        return;
+    const auto count = static_cast<int64_t>(list.entries.size());
+    moveRows(*this, list, entryAbove(list, 0),
+             static_cast<int32_t>((int64_t{height} - list.entryHeight) * count), 0);
+    list.entryHeight = height;
+    rowsChanged(list);
+}
+
+void Desktop::setEntryText(ListEntry& entry, std::u16string text) {
+    if (entry.list) {
+        dropText(*entry.list, entry);
+        entry.text = std::move(text);
+        addText(*entry.list, entry);
+    } else {
+        entry.text = std::move(text);
+    }
+}
+
+ListEntry* Desktop::findByText(HierarchyList& list, const std::u16string& text) {
+    if (!list.textIndexed) {
+        list.textIndexed = true;
+        for (auto& entry : list.entries)
+            addText(list, *entry);
+    }
+    const auto found = list.byText.find(text);
+    if (found == list.byText.end())
+        return nullptr;
+    ListEntry* first = nullptr;
+    for (ListEntry* entry : found->second) {
+        if (!first || indexOf(*entry) < indexOf(*first))
+            first = entry;
+    }
+    return first;
 }
 
 int32_t Desktop::indexOf(ListEntry& entry) {
     HierarchyList* list = entry.list;
     if (!list)
         return -1;
-    // Positions are numbered again only when the one kept is found stale.
-    if (entry.index >= list->entries.size() || list->entries[entry.index].get() != &entry) {
-        for (std::size_t i = 0; i < list->entries.size(); ++i)
-            list->entries[i]->index = i;
+    if (entry.index < list->entries.size() && list->entries[entry.index] == &entry)
+        return static_cast<int32_t>(entry.index);
+    // Positions before the first not numbered are good, so the entry lies after them: they are
+    // numbered as far as the entry.
+    for (std::size_t i = list->numbered; i < list->entries.size(); ++i) {
+        list->entries[i]->index = i;
+        if (list->entries[i] == &entry) {
+            list->numbered = i + 1;
+            return static_cast<int32_t>(i);
+        }
     }
-    return static_cast<int32_t>(entry.index);
+    return -1;
 }
 
 void Desktop::setSelected(ListEntry& entry, bool selected) {
@@ -437,7 +361,7 @@ ListEntry* Desktop::entryAt(HierarchyList& top, const std::vector<int32_t>& path
     for (int32_t index : path) {
         if (!list || index < 0 || index >= static_cast<int32_t>(list->entries.size()))
             return nullptr;
-        entry = list->entries[index].get();
+        entry = list->entries[index];
         list = entry->child.get();
     }
     return entry;

@@ -43,11 +43,7 @@ void SetEntryHeight(ADMHierarchyListRef list, int32_t height) {
     if (!l)
         return;
     DrawingHold hold(l->desktop);
-    height = std::max(1, height);
-    if (height == l->entryHeight)
-        return;
-    l->entryHeight = height;
-    l->desktop.rowsChanged(*l);
+    l->desktop.setEntryHeight(*l, std::max(1, height));
 }
 
 int32_t GetEntryHeight(ADMHierarchyListRef list) {
@@ -221,12 +217,8 @@ ADMListEntryRef FindEntryW(ADMHierarchyListRef list, const ASUnicode* text) {
     HierarchyList* l = listOf(list, kOperation);
     if (!l || !present(text, kOperation, "text"))
         return nullptr;
-    const std::u16string wanted = encoding::fromUnits(text);
-    for (auto& entry : l->entries) {
-        if (entry->text == wanted)
-            return entry->ref();
-    }
-    return nullptr;
+    ListEntry* found = l->desktop.findByText(*l, encoding::fromUnits(text));
+    return found ? found->ref() : nullptr;
 }
 
 ADMItemRef GetItem(ADMHierarchyListRef list) {
@@ -294,7 +286,7 @@ void SetTextW(ADMListEntryRef entry, const ASUnicode* text) {
     if (!e || !present(text, kOperation, "text"))
         return;
     DrawingHold hold(e->desktop);
-    e->text = encoding::fromUnits(text);
+    e->desktop.setEntryText(*e, encoding::fromUnits(text));
     e->desktop.invalidateEntry(*e);
 }
 
@@ -355,9 +347,7 @@ void Expand(ADMListEntryRef entry, ASBoolean expand) {
     if (!e || e->expanded == (expand != 0))
         return;
     DrawingHold hold(e->desktop);
-    e->expanded = expand != 0;
-    if (e->list)
-        e->desktop.rowsChanged(*e->list);
+    e->desktop.setExpanded(*e, expand != 0);
 }
 
 ASBoolean IsInBounds(ADMListEntryRef entry) {

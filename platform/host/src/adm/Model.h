@@ -6,6 +6,8 @@
 #include "host/adm/Inspection.h"
 #include "sdk/ADMSuites.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,7 +52,6 @@ struct ListEntry;
 // children, in order.
 struct Row {
     ListEntry* entry;
-    int depth;
     int32_t top; // from the top of the first row
     int32_t height;
 };
@@ -98,12 +99,77 @@ struct ListEntry : Object {
     bool selected = false; // changed only through Desktop::setSelected
     bool expanded = false;
     std::unique_ptr<HierarchyList> child;
-    // Its row in its top-level list's rows, valid while rowStamp equals that list's rowsStamp
-    // (it is shown).
-    uint64_t rowStamp = 0;
+    // Its row in its top-level list's rows as last laid out: good while that row is laid out
+    // and holds this entry.
     std::size_t rowIndex = 0;
     // Its position in its list as last numbered; checked before use.
     std::size_t index = 0;
+    // Its place among the entries of its list that share its text.
+    std::size_t textSlot = 0;
+};
+
+// The entries of a hierarchy list, in order; it owns them. An entry taken out before the first
+// gap leaves a gap there, and the gaps are closed in one pass only when a position at or after
+// the first gap is asked for, or an entry goes in: taking many entries out one after another
+// from the last towards the first, as deleting a selection does, costs what one pass costs.
+class EntryList {
+public:
+    EntryList() = default;
+    ~EntryList() {
+        for (ListEntry* entry : mSlots)
+            delete entry;
+    }
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+
+    std::size_t size() const { return mSlots.size() - mGaps; }
+    bool empty() const { return size() == 0; }
+    ListEntry* operator[](std::size_t position) const {
+        if (position >= mFirstGap)
+            close();
+        return mSlots[position];
+    }
+    ListEntry* front() const { return (*this)[0]; }
+    ListEntry* const* begin() const {
+        close();
+        return mSlots.data();
+    }
+    ListEntry* const* end() const { return begin() + mSlots.size(); }
+
+    void insert(std::size_t position, std::unique_ptr<ListEntry> entry) {
+        close();
+        mSlots.insert(mSlots.begin() + static_cast<std::ptrdiff_t>(position), entry.release());
+    }
+    std::unique_ptr<ListEntry> take(std::size_t position) {
+        std::unique_ptr<ListEntry> entry((*this)[position]);
+        if (mGaps == 0 && position + 1 == mSlots.size()) {
+            mSlots.pop_back();
+        } else {
+            mSlots[position] = nullptr;
+            mFirstGap = position;
+            ++mGaps;
+        }
+        return entry;
+    }
+    void swap(std::size_t first, std::size_t second) {
+        close();
+        std::swap(mSlots[first], mSlots[second]);
+    }
+
+private:
+    static constexpr std::size_t kNoGap = static_cast<std::size_t>(-1);
+    void close() const {
+        if (mGaps == 0)
+            return;
+        const auto from = mSlots.begin() + static_cast<std::ptrdiff_t>(mFirstGap);
+        mSlots.erase(std::remove(from, mSlots.end(), nullptr), mSlots.end());
+        mFirstGap = kNoGap;
+        mGaps = 0;
+    }
+    // Closing the gaps changes no position the list answers, so it may happen in a question.
+    mutable std::vector<ListEntry*> mSlots;
+    mutable std::size_t mFirstGap = kNoGap; // every gap lies at or after it
+    mutable std::size_t mGaps = 0;
 };
 
 struct HierarchyList : Object {
@@ -114,7 +180,7 @@ struct HierarchyList : Object {
 
     Item* item;
     ListEntry* parent; // null for the top level
-    std::vector<std::unique_ptr<ListEntry>> entries;
+    EntryList entries;
     ADMListEntryDrawProc drawProc = nullptr;
     ADMListEntryTrackProc trackProc = nullptr;
     int32_t flags = 0;
@@ -122,20 +188,29 @@ struct HierarchyList : Object {
     int32_t entryWidth = 0; // 0: the list item's width
     ADMRect entryTextRect{};
     // Kept on the top level only.
-    int32_t scroll = 0;   // points of content above the visible area; see Desktop::ensureRows
+    int32_t scroll = 0;   // points of content above the visible area; see Desktop::settleScroll
     uintptr_t anchor = 0; // the entry of the last plain selection, for ranges
-    // Its rows, worked out again only after a change of them (layoutVersion moves on).
-    uint64_t layoutVersion = 1;
-    uint64_t rowsBuiltFor = 0;
-    uint64_t rowsStamp = 0;
+    // Its rows from the top, laid out only as far as a question needs; a change drops the rows
+    // from the first one it moves. The height and number of all rows are kept up to date
+    // without laying them out.
     std::vector<Row> rows;
-    bool invalid = false; // changed since it was last drawn
+    int32_t contentHeight = 0;
+    std::size_t rowCount = 0;
+    bool scrollUnsettled = false; // rows or the visible area changed since the scroll was kept
+    bool invalid = false;         // changed since it was last drawn
     // Kept at every level: the selected entries of this list, and of this list and every list
     // under it, in order; each valid while its generation is the desktop's selection generation.
     std::vector<ListEntry*> selectedHere;
     std::vector<ListEntry*> selectedDeep;
     uint64_t selectedHereFor = 0;
     uint64_t selectedDeepFor = 0;
+    // Kept at every level: how many entries from the first have their position numbered.
+    std::size_t numbered = 0;
+    // Its entries by text, for finding one without a walk of the list: made at the first search
+    // and kept up to date from then on until the list is emptied, so that lists nobody searches
+    // (child lists) cost nothing and a list filled again from empty is indexed in one pass.
+    std::unordered_map<std::u16string, std::vector<ListEntry*>> byText;
+    bool textIndexed = false;
 };
 
 struct Item : Object, ItemProperties {

@@ -240,14 +240,13 @@ ASBoolean Desktop::defaultEntryTrack(ListEntry& entry, const Tracker& tracker) {
         if (entry.child && tracker.point.h >= indent &&
             tracker.point.h < indent + DialogManager::kTriangleWidth) {
             gesture->onTriangle = true;
-            entry.expanded = !entry.expanded;
-            rowsChanged(*entry.list);
+            setExpanded(entry, !entry.expanded);
             sendItemNotify(listItem, kADMUserChangedNotifier);
             return true;
         }
         const auto before = selection(*this, top);
         if (multi && (tracker.modifiers & kADMShiftKeyModifier)) {
-            const std::vector<Row> all = ensureRows(top);
+            const std::vector<Row> all = allRows(top);
             int32_t from = -1, to = -1;
             for (int32_t i = 0; i < static_cast<int32_t>(all.size()); ++i) {
                 if (all[i].entry->handle == top.anchor)

@@ -206,6 +206,28 @@ TEST_F(DocumentFileTest, ACopyTheFileSystemRefusesFailsWithoutAMisuse) {
     EXPECT_TRUE(host().misuse().entries().empty());
 }
 
+// A save asked while the host is writing is the plug-in's misuse, unlike a name the file
+// system refuses.
+TEST_F(DocumentFileTest, ACopyAskedDuringAWriteIsAMisuse) {
+    poster().filePath = (tempRoot() / "Poster.ai").string();
+    const std::string copy = (tempRoot() / "Poster copy.pdf").string();
+    listen(plugin, sdk::kAIDocumentWritePreprocessNotifier);
+    ASErr nested = kNoErr;
+    bool asked = false;
+    recorder().onMessage = [&](const char*, const char*, void*) {
+        if (!asked) {
+            asked = true;
+            nested = play("adobe_saveACopyAs", {{"name", copy}, {"frmt", "PDF File Format"}});
+        }
+        return kNoErr;
+    };
+    EXPECT_EQ(play("adobe_saveACopyAs", {{"name", copy}, {"frmt", "PDF File Format"}}), kNoErr);
+    EXPECT_EQ(nested, kCantHappenErr);
+    ASSERT_EQ(host().misuse().entries().size(), 1u);
+    EXPECT_NE(host().misuse().entries()[0].find("being written already"), std::string::npos);
+    host().misuse().clear();
+}
+
 // A save of a copy names its format; the person may still pick another one in the host's
 // dialog, and the write notifier then reports that one.
 TEST_F(DocumentFileTest, ASaveOfACopyNamesItsFormatAndThePersonMayPickAnother) {

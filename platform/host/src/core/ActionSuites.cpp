@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 namespace host {
@@ -125,9 +126,13 @@ ASErr saveACopyAs(Host& host, const std::map<uint32_t, ParamValue>& block) {
         }
     }
     // A name the file system refuses (too long, a file where a folder must be) is the
-    // person's lot, not a misuse by the plug-in: the save fails as a real one would.
+    // person's lot, not a misuse by the plug-in: the save fails as a real one would. A write
+    // asked while another runs is the plug-in's misuse.
     try {
         host.documents().write(*current, path, format);
+    } catch (const std::logic_error& error) {
+        host.misuse().record(op, error.what());
+        return kCantHappenErr;
     } catch (const std::exception&) {
         return kCantHappenErr;
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <string_view>
@@ -60,7 +61,10 @@ struct Host::Application {
     SPBasicSuite basic{};
     std::map<std::pair<std::string, int32_t>, const void*> suites;
     std::map<std::pair<std::string, int32_t>, int> acquisitions;
-    std::unordered_map<void*, std::size_t> blocks; // handed out, with their sizes
+    // The records of the blocks come from a pool, so that a block handed out and freed costs
+    // no allocation of the record's own.
+    std::pmr::unsynchronized_pool_resource blockRecords;
+    std::pmr::unordered_map<void*, std::size_t> blocks{&blockRecords}; // handed out, with sizes
     int allocationsUntilFailure = 0;
     bool reuseFreedBlocks = false;
     std::vector<std::pair<void*, std::size_t>> freedBlocks; // kept for reuse, oldest first

@@ -114,11 +114,3 @@ ASErr Plugin::UnloadPlugin(SPAccessMessage*) {
 ASErr Plugin::ReloadPlugin(SPAccessMessage*) {
     return SetGlobal(this);
 }
-
-ASErr Plugin::About(SPInterfaceMessage*) {
-    return kNoErr;
-}
-
-ASErr Plugin::UpdateMenuItem(AIMenuMessage*) {
-    return kNoErr;
-}

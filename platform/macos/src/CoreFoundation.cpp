@@ -131,18 +131,6 @@ Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
     return true;
 }
 
-CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encoding) {
-    switch (encoding) {
-    case kCFStringEncodingUTF8:
-        return length * 3; // a surrogate pair takes 4 bytes for 2 units
-    case kCFStringEncodingASCII:
-    case kCFStringEncodingISOLatin1:
-        return length;
-    default:
-        return -1;
-    }
-}
-
 CFURLRef CFURLCreateWithString(CFAllocatorRef, CFStringRef string, CFURLRef base) {
     if (string == nullptr || base != nullptr || !isWellFormedURL(string->units)) {
         return nullptr;

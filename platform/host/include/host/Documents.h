@@ -122,7 +122,6 @@ public:
     // Closes without saving: "AI Document About To Close Notifier", then the document that was
     // current before it (or none) becomes current and the switch is announced.
     void close(Document& document);
-    void closeAll();
     // Opens the file as a new document (a new handle even for a file open already) and makes it
     // current, announcing the switch before it returns. colorModel -1 keeps the file's own.
     // Throws std::runtime_error when the file is missing or not a document.

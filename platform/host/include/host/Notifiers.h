@@ -42,7 +42,6 @@ public:
     // (a type already waiting is not queued twice) and sent when the outermost call returns.
     void announceLayerChange(std::string_view type);
     void setSynchronousLayerNotifiers(bool synchronous);
-    bool synchronousLayerNotifiers() const;
     const std::vector<std::string>& pending() const;
     // Sends what waits; PluginCallScope calls it when the outermost call returns.
     void flush();

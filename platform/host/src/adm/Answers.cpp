@@ -46,10 +46,6 @@ PopupStep popupStep(PopupStep::Kind kind, PopupStep::Frame frame, int32_t itemID
 
 } // namespace
 
-PopupStep PopupStep::moveTo(ADMPoint point) {
-    return popupStep(Kind::Move, Frame::PressedItem, 0, point);
-}
-
 PopupStep PopupStep::releaseAt(ADMPoint point) {
     return popupStep(Kind::Release, Frame::PressedItem, 0, point);
 }

@@ -18,8 +18,4 @@ inline ADMRect clampedRect(int32_t top, int32_t left, int32_t bottom, int32_t ri
     return ADMRect{clamp16(top), clamp16(left), clamp16(bottom), clamp16(right)};
 }
 
-inline ADMPoint clampedPoint(int32_t v, int32_t h) {
-    return ADMPoint{clamp16(v), clamp16(h)};
-}
-
 } // namespace host::adm

@@ -255,12 +255,6 @@ void Documents::close(Document& document) {
     mImpl->announceSwitch();
 }
 
-void Documents::closeAll() {
-    while (!mImpl->documents.empty()) {
-        close(*mImpl->documents.back());
-    }
-}
-
 std::string Documents::nextUntitledName() {
     return "Untitled-" + std::to_string(++mImpl->untitled);
 }

@@ -84,10 +84,6 @@ void Notifiers::setSynchronousLayerNotifiers(bool synchronous) {
     mImpl->synchronous = synchronous;
 }
 
-bool Notifiers::synchronousLayerNotifiers() const {
-    return mImpl->synchronous;
-}
-
 const std::vector<std::string>& Notifiers::pending() const {
     return mImpl->pending;
 }

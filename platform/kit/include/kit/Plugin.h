@@ -39,9 +39,6 @@ public:
     virtual ASErr UnloadPlugin(SPAccessMessage* message);
     // SetGlobal(this); 0.
     virtual ASErr ReloadPlugin(SPAccessMessage* message);
-    // No message of this host reaches these two; the base answers 0.
-    virtual ASErr About(SPInterfaceMessage* message);
-    virtual ASErr UpdateMenuItem(AIMenuMessage* message);
 
     SPPluginRef GetPluginRef() const { return fPluginRef; }
 

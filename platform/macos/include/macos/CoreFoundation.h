@@ -47,8 +47,6 @@ void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar* buffer);
 // be expressed in the encoding (a lone surrogate, a character outside ASCII or Latin-1).
 Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
                            CFStringEncoding encoding);
-// The most bytes `length` units can take in `encoding`, without the terminating 0.
-CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encoding);
 
 // A URL of the string's text; NULL when the text is not a well-formed URL (empty, a blank or a
 // character outside printable ASCII, a "%" not followed by two hex digits). Resolving against a

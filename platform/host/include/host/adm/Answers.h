@@ -49,7 +49,6 @@ struct PopupStep {
     ADMPoint point{};
 
     // Points local to the pressed item.
-    static PopupStep moveTo(ADMPoint point);
     static PopupStep releaseAt(ADMPoint point);
     // Points local to an item of the popup (its rows, as the person sees them).
     static PopupStep moveOver(int32_t popupItemID, ADMPoint point);

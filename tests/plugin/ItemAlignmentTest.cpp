@@ -22,10 +22,6 @@ namespace {
 
 using Titles = std::vector<std::string>;
 
-// The panel's height at which its list shows exactly ten rows: the row after the tenth starts
-// right at the list's bottom edge.
-constexpr int32_t kTenRowsHigh = kMgdListTop + 10 * kMgdEntryHeight + 12;
-
 Titles Numbered(const std::string& prefix, int count) {
     Titles titles;
     for (int n = 0; n < count; ++n) {
@@ -55,10 +51,25 @@ protected:
         host().dialogUser().release(panel(), point);
     }
 
-    void showTenRows() {
-        ASSERT_TRUE(host().dialogUser().resize(panel(), kMgdPanelMinWidth, kTenRowsHigh));
+    // Fourteen sets over the layers L0 to L4, each holding L0 but the eleventh, "Many", which
+    // holds all five. The last New scrolls the list by the least that shows the last set
+    // whole, so every row now starts where a row of the list's height would end: the row after
+    // the last row in view starts right at the list's bottom edge.
+    void makeFourteenSetsScrolledToTheEnd() {
+        startWithDocument(Numbered("L", 5));
+        for (int n = 0; n < 14; ++n) {
+            if (n == 10) {
+                newSet("Many", Positions(5));
+            } else {
+                newSet("Set " + std::to_string(n), {0});
+            }
+        }
+        const auto entries = host().dialogs().hierarchyEntries(listItem());
+        ASSERT_EQ(entries.back().bounds.bottom, listHeight());
+    }
+    int32_t listHeight() {
         const ADMRect list = panelItem(kMgdSetListItem).bounds;
-        ASSERT_EQ(list.bottom - list.top, 10 * kMgdEntryHeight);
+        return list.bottom - list.top;
     }
 };
 
@@ -91,34 +102,27 @@ TEST_P(ItemAlignmentTest, WithOnlyLayerRowsInViewAClickBesideALayerAppliesNoSet)
     EXPECT_EQ(visibleLayers(), Titles{"L0"});
 }
 
-// The last row drawn is a set's while the next set's row starts right at the list's bottom
-// edge, out of view.
-TEST_P(ItemAlignmentTest, ScrolledBackToTheTopTheSetsInViewShowTheirEyes) {
-    startWithDocument({"Ink"});
-    showTenRows();
-    for (const std::string& name : Numbered("Set ", 12)) {
-        newSet(name, {0});
-    }
-    ASSERT_FALSE(host().dialogs().hierarchyEntries(listItem()).front().inView);
+// Opening a set above moves every row below it. The last row drawn is a set's, and the next
+// set's row starts right at the list's bottom edge, out of view.
+TEST_P(ItemAlignmentTest, OpeningASetAboveMovesTheEyesBelowItWhenASetRowEndsTheView) {
+    makeFourteenSetsScrolledToTheEnd();
 
-    scrollToTop();
+    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {5}));
 
     const auto entries = host().dialogs().hierarchyEntries(listItem());
-    ASSERT_EQ(entries[10].bounds.top, 10 * kMgdEntryHeight);
+    ASSERT_EQ(entries[13].bounds.top, listHeight());
     expectItemsMatchEntries();
 }
 
-// The last row drawn is a layer's while the next layer's row starts right at the list's bottom
-// edge, out of view.
-TEST_P(ItemAlignmentTest, OpeningASetLongerThanTheListShowsTheIconsInView) {
-    startWithDocument(Numbered("L", 12));
-    showTenRows();
-    newSet("Many", Positions(12));
+// The same when the last row drawn is a layer's, and the next layer's row starts right at the
+// list's bottom edge.
+TEST_P(ItemAlignmentTest, OpeningASetAboveMovesTheEyesBelowItWhenALayerRowEndsTheView) {
+    makeFourteenSetsScrolledToTheEnd();
 
-    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
+    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {10}));
 
     const auto entries = host().dialogs().hierarchyEntries(listItem());
-    ASSERT_EQ(entries[0].children[9].bounds.top, 10 * kMgdEntryHeight);
+    ASSERT_EQ(entries[10].children[3].bounds.top, listHeight());
     expectItemsMatchEntries();
 }
 

@@ -256,6 +256,8 @@ TEST_F(HierarchyGeometryTest, APluginCallsChangesAreDrawnWhenItReturnsOrWhenItAs
 TEST_F(HierarchyGeometryTest, AGestureIsDrawnOnceWhenItIsOver) {
     s().hier->SetEntryDrawProc(mList, drawEntry);
     addChildren(entry(0), {"a1", "a2"});
+    // A child list starts without procedures: the plug-in gives it its own.
+    s().hier->SetEntryDrawProc(s().listEntry->GetChildList(entry(0)), drawEntry);
     const std::vector<std::string> visible = {"a@40", "a1@60", "a2@80"};
     log().clear();
     ASSERT_TRUE(user().toggleExpansion(mPanel, 11, {0}));

@@ -51,9 +51,11 @@ TEST_F(ListItemsInViewTest, AScrolledListLeavesTheNewButtonItsClick) {
     expectItemsMatchEntries();
 }
 
+using ExpandedSetInViewTest = SetListUnderEachHost;
+
 // The layer icons of an expanded set scrolled above the list have no procedure, yet a press on
 // one would be the icon's and never reach the button below it.
-TEST_F(ListItemsInViewTest, IconsOfAnExpandedSetAboveTheListTakeNoPress) {
+TEST_P(ExpandedSetInViewTest, IconsOfAnExpandedSetAboveTheListTakeNoPress) {
     startWithDocument({"Ink", "Paper", "Notes"});
     newSet("Layers", {0, 1, 2});
     ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
@@ -71,6 +73,11 @@ TEST_F(ListItemsInViewTest, IconsOfAnExpandedSetAboveTheListTakeNoPress) {
 
     EXPECT_EQ(setNames().back(), "Clicked");
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, ExpandedSetInViewTest,
+                         ::testing::Values(host::ChildListProcs::Own,
+                                           host::ChildListProcs::Parents),
+                         ChildListProcsName);
 
 // Rows past the 1636th lie beyond what 16-bit panel coordinates hold: their items are placed in
 // 32 bits and stay hidden, wherever the list is scrolled.

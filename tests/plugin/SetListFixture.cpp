@@ -62,6 +62,11 @@ void SetListFixture::TearDown() {
     MarigoldFixture::TearDown();
 }
 
+std::string ChildListProcsName(const ::testing::TestParamInfo<host::ChildListProcs>& info) {
+    return info.param == host::ChildListProcs::Parents ? "ChildListsTakeTheParents"
+                                                       : "ChildListsStartWithout";
+}
+
 host::Document& SetListFixture::startWithDocument(const std::vector<std::string>& layers,
                                                   const std::vector<std::string>& hidden) {
     fixtures::DocumentBuilder builder;

@@ -6,6 +6,7 @@
 #include "MarigoldFixture.h"
 
 #include "host/Documents.h"
+#include "host/Host.h"
 #include "host/adm/Answers.h"
 
 #include <optional>
@@ -107,5 +108,14 @@ protected:
 private:
     std::optional<DialogView> mSeen;
 };
+
+// The set tests that must hold whichever way a host hands the entry procedures of a hierarchy
+// list to its child lists: the host of each run is made with the parameter's way.
+class SetListUnderEachHost : public SetListFixture,
+                             public ::testing::WithParamInterface<host::ChildListProcs> {
+protected:
+    void SetUp() override { options().childListProcs = GetParam(); }
+};
+std::string ChildListProcsName(const ::testing::TestParamInfo<host::ChildListProcs>& info);
 
 } // namespace marigold_test

@@ -130,8 +130,8 @@ struct Written : Player::Source {
 
 } // namespace
 
-Player::Player(fs::path bundle, fs::path work, bool keepScratch)
-    : mBundle(std::move(bundle)), mWork(std::move(work)), mKeep(keepScratch) {}
+Player::Player(fs::path bundle, fs::path work, bool keepScratch, host::ChildListProcs procs)
+    : mBundle(std::move(bundle)), mWork(std::move(work)), mKeep(keepScratch), mProcs(procs) {}
 
 PlayResult Player::generate(uint64_t seed, int count) {
     MadeUp source(seed, count);
@@ -151,7 +151,7 @@ PlayResult Player::play(Source& source, bool lenient) {
     fs::remove_all(scratch, ignored);
     PlayResult result;
     {
-        Session session(scratch, mBundle);
+        Session session(scratch, mBundle, mProcs);
         host::Host& host = session.host();
         HistoryShadow shadow;
         World world = observe(host);

@@ -6,6 +6,8 @@
 #include "Script.h"
 #include "Tally.h"
 
+#include "host/Host.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,8 +25,10 @@ struct PlayResult {
 
 class Player {
 public:
-    // `work` holds one scratch folder per play, removed afterwards unless kept.
-    Player(std::filesystem::path bundle, std::filesystem::path work, bool keepScratch);
+    // `work` holds one scratch folder per play, removed afterwards unless kept; `procs` is
+    // the host's handing of entry procedures to child lists in every play.
+    Player(std::filesystem::path bundle, std::filesystem::path work, bool keepScratch,
+           host::ChildListProcs procs);
 
     // A session of `count` gestures made up from `seed`.
     PlayResult generate(uint64_t seed, int count);
@@ -45,6 +49,7 @@ private:
     std::filesystem::path mBundle;
     std::filesystem::path mWork;
     bool mKeep;
+    host::ChildListProcs mProcs;
     int mPlays = 0;
     Tally* mTally = nullptr;
 };

@@ -11,13 +11,15 @@ namespace fs = std::filesystem;
 
 namespace validator {
 
-Session::Session(const fs::path& scratch, const fs::path& bundle) : mScratch(scratch) {
+Session::Session(const fs::path& scratch, const fs::path& bundle, host::ChildListProcs procs)
+    : mScratch(scratch) {
     fs::create_directories(mScratch);
     mPreviousFolder = fs::current_path();
     fs::current_path(mScratch);
     host::HostOptions options;
     options.applicationsDir = mScratch / kApplications;
     options.settingsRoot = mScratch / kSettings;
+    options.childListProcs = procs;
     mHost = std::make_unique<host::Host>(options);
     mHost->loadBundle(bundle);
     mConsole = std::make_unique<hostsim::Console>(*mHost, mOut, mErr);

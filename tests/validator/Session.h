@@ -17,9 +17,11 @@ namespace validator {
 
 class Session {
 public:
-    // Starts the application in `scratch` (made when missing). Throws std::runtime_error when
-    // the bundle does not load or the start-up goes wrong.
-    Session(const std::filesystem::path& scratch, const std::filesystem::path& bundle);
+    // Starts the application in `scratch` (made when missing), its hierarchy lists handing
+    // entry procedures to child lists as `procs` says. Throws std::runtime_error when the
+    // bundle does not load or the start-up goes wrong.
+    Session(const std::filesystem::path& scratch, const std::filesystem::path& bundle,
+            host::ChildListProcs procs);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

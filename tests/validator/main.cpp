@@ -2,6 +2,7 @@
 // host and checks after every gesture what must always hold. A failure is told with its seed
 // and gesture number, written as a script that hostsim replays, and cut down to the few
 // gestures that still fail.
+#include "Options.h"
 #include "Player.h"
 #include "Script.h"
 #include "Session.h"
@@ -37,6 +38,7 @@ struct Options {
     int shrinkSeconds = 300;
     fs::path out = "validator-out";
     fs::path bundle = MGD_BUNDLE_DIR;
+    host::ChildListProcs procs = host::ChildListProcs::Own;
     std::optional<fs::path> replay;
     bool keep = false;
     bool save = false;  // the script of a seed whose checks all held is written too
@@ -47,12 +49,15 @@ std::string usage() {
     return "usage: marigold_validator [--seeds FIRST[-LAST]] [--gestures N] [--jobs N]\n"
            "                          [--out DIR] [--bundle DIR] [--shrink-seconds N] [--keep] "
            "[--save]\n"
-           "                          [--stats]\n"
+           "                          [--stats] [--child-list-procs own|parents]\n"
            "       marigold_validator --replay SCRIPT [--out DIR] [--bundle DIR]\n"
+           "                          [--child-list-procs own|parents]\n"
            "Plays a session of N gestures (1000 by default) for every seed (1 by default), "
            "JOBS seeds at\nonce, and checks after every gesture what must hold. A failure is "
            "written to DIR\n(validator-out by default) as a hostsim script, then cut down to "
-           "the gestures that still\nfail. --replay plays a script with the same checks. --keep "
+           "the gestures that still\nfail. --replay plays a script with the same checks. "
+           "--child-list-procs is hostsim's:\nwhether a child list takes its parent list's "
+           "entry procedures (own: it does not). --keep "
            "leaves the scratch folders;\n--save writes the script of every seed; --stats "
            "counts\nper kind of gesture how often it "
            "was played and how often it changed something.\n";
@@ -98,6 +103,8 @@ Options parse(int argc, char** argv) {
             options.bundle = fs::absolute(value());
         } else if (argument == "--replay") {
             options.replay = fs::absolute(value());
+        } else if (argument == "--child-list-procs") {
+            options.procs = hostsim::parseChildListProcs(value());
         } else if (argument == "--keep") {
             options.keep = true;
         } else if (argument == "--save") {
@@ -144,10 +151,11 @@ void writeFailure(const fs::path& file, Script script, const std::string& title,
         "# " + oneLine(describe(failure, script)),
         "# Replay it in an empty folder:",
         "#   hostsim --applications " + std::string(Session::kApplications) + " --settings " +
-            Session::kSettings + " --plugin " + options.bundle.string() + " " +
-            fs::absolute(file).string(),
-        "# or with the validator's checks: marigold_validator --replay " +
-            fs::absolute(file).string(),
+            Session::kSettings + " --child-list-procs " +
+            hostsim::childListProcsText(options.procs) + " --plugin " + options.bundle.string() +
+            " " + fs::absolute(file).string(),
+        "# or with the validator's checks: marigold_validator --child-list-procs " +
+            hostsim::childListProcsText(options.procs) + " --replay " + fs::absolute(file).string(),
     };
     script.trailer = {"# What the failure left:", "panel", "documents", "alerts"};
     writeScript(file, script);
@@ -157,7 +165,7 @@ void writeFailure(const fs::path& file, Script script, const std::string& title,
 bool runSeed(uint64_t seed, const Options& options, Tally* tally) {
     const auto start = std::chrono::steady_clock::now();
     fixtures::TempFolder work("mgd-validator");
-    Player player(options.bundle, work.path(), options.keep);
+    Player player(options.bundle, work.path(), options.keep, options.procs);
     player.countInto(tally);
     PlayResult result = player.generate(seed, options.gestures);
     player.countInto(nullptr);
@@ -202,7 +210,7 @@ bool runSeed(uint64_t seed, const Options& options, Tally* tally) {
 
 int replayScript(const Options& options) {
     fixtures::TempFolder work("mgd-validator");
-    Player player(options.bundle, work.path(), options.keep);
+    Player player(options.bundle, work.path(), options.keep, options.procs);
     const Script script = readScript(*options.replay);
     const PlayResult result = player.replay(script);
     if (!result.failure) {

@@ -13,12 +13,28 @@ std::filesystem::path absolute(const std::string& path) {
 }
 } // namespace
 
+host::ChildListProcs parseChildListProcs(const std::string& text) {
+    if (text == "own") {
+        return host::ChildListProcs::Own;
+    }
+    if (text == "parents") {
+        return host::ChildListProcs::Parents;
+    }
+    throw std::invalid_argument("--child-list-procs must be own or parents, not \"" + text + "\"");
+}
+
+std::string childListProcsText(host::ChildListProcs procs) {
+    return procs == host::ChildListProcs::Parents ? "parents" : "own";
+}
+
 std::string usage() {
     return "usage: hostsim [--applications DIR] [--version CS3|CS4|CS5] [--settings DIR]\n"
-           "               [--plugin BUNDLE]... [SCRIPT]\n"
+           "               [--child-list-procs own|parents] [--plugin BUNDLE]... [SCRIPT]\n"
            "Runs the commands of SCRIPT, or reads them from standard input; \"help\" lists them.\n"
            "Defaults: --applications /Applications, --version CS5, --settings the folder\n"
-           "\"Library/Preferences\" in your home folder.\n";
+           "\"Library/Preferences\" in your home folder, --child-list-procs own (a hierarchy\n"
+           "list's child list starts without entry procedures; \"parents\": it takes its\n"
+           "parent list's when it is made).\n";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments) {
@@ -55,6 +71,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
                 throw std::invalid_argument("--version must be CS3, CS4 or CS5, not \"" + version +
                                             "\"");
             }
+        } else if (argument == "--child-list-procs") {
+            options.host.childListProcs = parseChildListProcs(value());
         } else if (argument.size() > 1 && argument[0] == '-') {
             throw std::invalid_argument("unknown option " + argument);
         } else if (options.script) {

@@ -60,6 +60,13 @@ ASErr MgdLayerTitle(AILayerHandle layer, ai::UnicodeString* title) {
     return kNoErr;
 }
 
+ADMHierarchyListRef MgdCreateLayerList(ADMListEntryRef set) {
+    const ADMHierarchyListRef layers = sADMListEntry->CreateChildList(set);
+    sADMHierarchyList->SetEntryHeight(layers, kMgdEntryHeight);
+    sADMHierarchyList->SetEntryDrawProc(layers, &MgdPanel::HlstRootDrawProc);
+    return layers;
+}
+
 MgdPanelEntryData* MgdNewEntryData(ADMItemRef item, AILayerHandle layer, uint8_t visible) {
     void* block = ai::HostAlloc(sizeof(MgdPanelEntryData));
     if (block == nullptr) {

@@ -71,6 +71,12 @@ template <typename Visit> ASErr MgdForEachLayerRecord(ADMHierarchyListRef list, 
 // host adds, deletes or moves shifts them even when no set holds it and the list looks the same.
 bool MgdStoredLayersMoved(IADMItem listItem);
 
+// The child list that holds a set's layer entries, made with the list's entry height and the
+// list's draw procedure installed on it: whether a child list takes its parent's procedures is
+// the host's, and the items stay level with their entries only when the last row drawn
+// reaches that procedure, whichever list holds it.
+ADMHierarchyListRef MgdCreateLayerList(ADMListEntryRef set);
+
 // A record from the host's allocator, null when it refuses; freed with MgdFreeEntryData.
 MgdPanelEntryData* MgdNewEntryData(ADMItemRef item, AILayerHandle layer, uint8_t visible);
 void MgdFreeEntryData(MgdPanelEntryData* data);

@@ -231,8 +231,7 @@ private:
         }
         const bool on = visible == held && visibleLayers == held;
         sADMItem->SetPictureID(eye, on ? kMgdEyeOnPictureID : kMgdEyeOffPictureID, nullptr);
-        *layers = sADMListEntry->CreateChildList(set);
-        sADMHierarchyList->SetEntryHeight(*layers, kMgdEntryHeight);
+        *layers = MgdCreateLayerList(set);
         return kNoErr;
     }
 

@@ -67,7 +67,8 @@ bool LastRowDrawn(ADMListEntryRef entry, ADMItemRef listItem) {
 
 // Aligning walks the whole list, so it is done once per drawing of the list, after the host
 // has drawn its last row (so that the drag indicator is drawn again over all of them), rather
-// than after every row drawn.
+// than after every row drawn. The last row may be a layer's: every child list carries this
+// procedure too (MgdCreateLayerList), whether or not the host hands it down.
 void MgdPanel::HlstRootDrawProc(ADMListEntryRef entry, ADMDrawerRef drawer) {
     try {
         sADMListEntry->DefaultDraw(entry, drawer);

@@ -210,8 +210,7 @@ void SortByLayerOrder(MgdPanelEntryIdxByLayerOrder* records, int32_t count) {
 ASErr MgdPanel::ApplyChildLayer(ADMListEntryRef setEntry) {
     MgdPanel* panel = GetThisPointer(sADMListEntry->GetItem(setEntry));
     const ADMDialogRef dialog = sADMItem->GetDialog(sADMListEntry->GetItem(setEntry));
-    const ADMHierarchyListRef layers = sADMListEntry->CreateChildList(setEntry);
-    sADMHierarchyList->SetEntryHeight(layers, kMgdEntryHeight);
+    const ADMHierarchyListRef layers = MgdCreateLayerList(setEntry);
     // Whatever stops the adding, a set left without a single layer entry keeps the list's rule.
     const MgdSettleIfNoLayers settle(setEntry);
 

@@ -64,8 +64,7 @@ ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef sou
     if (count == 0) {
         return kNoErr;
     }
-    const ADMHierarchyListRef to = sADMListEntry->CreateChildList(copy);
-    sADMHierarchyList->SetEntryHeight(to, kMgdEntryHeight);
+    const ADMHierarchyListRef to = MgdCreateLayerList(copy);
     // A copy refused its first layer must not keep its source's eye.
     const MgdSettleIfNoLayers settle(copy);
     for (int32_t index = 0; index < count; ++index) {

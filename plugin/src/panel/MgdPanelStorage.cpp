@@ -468,8 +468,7 @@ ASErr StoredSetReader::BuildSets() {
 }
 
 ASErr StoredSetReader::BuildLayers(ADMListEntryRef set, const std::vector<int32_t>& records) {
-    const ADMHierarchyListRef layers = sADMListEntry->CreateChildList(set);
-    sADMHierarchyList->SetEntryHeight(layers, kMgdEntryHeight);
+    const ADMHierarchyListRef layers = MgdCreateLayerList(set);
     // A set none of whose layers the document still holds keeps the list's rule: no child
     // list, its eye off and disabled.
     const MgdSettleIfNoLayers settle(set);

@@ -62,8 +62,9 @@ const Suites& suites() {
     return gSuites;
 }
 
-AdmTest::AdmTest() {
+AdmTest::AdmTest(host::ChildListProcs procs) {
     log().clear();
+    options().childListProcs = procs;
     host::Host& h = host();
     gSuites.basic = acquire<ADMBasicSuite>(h, sdk::kADMBasicSuite);
     gSuites.dialog = acquire<ADMDialogSuite>(h, sdk::kADMDialogSuite);

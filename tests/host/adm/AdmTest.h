@@ -42,7 +42,8 @@ const Suites& suites();
 
 class AdmTest : public fixtures::HostFixture {
 protected:
-    AdmTest();
+    // The host made with `procs` as its handing of entry procedures to child lists.
+    explicit AdmTest(host::ChildListProcs procs = host::ChildListProcs::Own);
     ~AdmTest() override;
 
     // Writes a bundle folder with this resources file (none when `resources` is null) and
@@ -64,6 +65,7 @@ protected:
 // The floating dialog 400 shown, its hierarchy list 11 holding entries with these texts.
 class PanelListTest : public AdmTest {
 protected:
+    using AdmTest::AdmTest;
     void makePanelList(const std::vector<std::string>& texts);
     ADMListEntryRef entry(int32_t index) { return s().hier->IndexEntry(mList, index); }
 

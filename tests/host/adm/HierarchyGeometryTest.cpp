@@ -17,6 +17,8 @@ void drawEntry(ADMListEntryRef entry, ADMDrawerRef drawer) {
 
 class HierarchyGeometryTest : public PanelListTest {
 protected:
+    explicit HierarchyGeometryTest(host::ChildListProcs procs = host::ChildListProcs::Own)
+        : PanelListTest(procs) {}
     // The panel's list (three rows of 20 visible) holding entries a to e.
     void SetUp() override { makePanelList({"a", "b", "c", "d", "e"}); }
     int16_t top(ADMListEntryRef e) {
@@ -184,17 +186,46 @@ TEST_F(HierarchyGeometryTest, TheDrawProcedureRunsForTheVisibleEntriesAfterEachC
     }
 }
 
-// A child list made after the draw procedure was set takes it; one made before has none, and
-// its entries get the default drawing.
-TEST_F(HierarchyGeometryTest, ChildEntriesDrawWithTheProcedureTheirListTookFromItsParent) {
+struct ChildDrawRow {
+    host::ChildListProcs procs;
+    std::vector<std::string> opened;   // drawn when a and b are open
+    std::vector<std::string> scrolled; // drawn a row further down, b1's list given a procedure
+};
+
+class ChildListDrawTest : public HierarchyGeometryTest,
+                          public ::testing::WithParamInterface<ChildDrawRow> {
+protected:
+    ChildListDrawTest() : HierarchyGeometryTest(GetParam().procs) {}
+};
+
+// A child list made before the draw procedure was set has none; one made after takes its
+// parent's only where the host hands procedures down, and otherwise starts without. Rows of a
+// child list without one get the default drawing; a procedure installed on a child list
+// draws its rows.
+TEST_P(ChildListDrawTest, ChildRowsDrawWithTheProcedureOfTheirOwnList) {
     addChildren(entry(1), {"b1"});
     s().hier->SetEntryDrawProc(mList, drawEntry);
     addChildren(entry(0), {"a1"});
     s().listEntry->Expand(entry(1), true);
     log().clear();
     s().listEntry->Expand(entry(0), true);
-    EXPECT_EQ(log(), (std::vector<std::string>{"a@40", "a1@60", "b@80"}));
+    EXPECT_EQ(log(), GetParam().opened);
+
+    s().hier->SetEntryDrawProc(s().listEntry->GetChildList(entry(1)), drawEntry);
+    log().clear();
+    user().scrollList(mPanel, 11, 1);
+    EXPECT_EQ(log(), GetParam().scrolled);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, ChildListDrawTest,
+    ::testing::Values(ChildDrawRow{host::ChildListProcs::Own, {"a@40", "b@80"}, {"b@60", "b1@80"}},
+                      ChildDrawRow{host::ChildListProcs::Parents,
+                                   {"a@40", "a1@60", "b@80"},
+                                   {"a1@40", "b@60", "b1@80"}}),
+    [](const auto& info) {
+        return std::string(info.param.procs == host::ChildListProcs::Own ? "Own" : "Parents");
+    });
 
 // What a plug-in changes inside one of its procedures is drawn once, when the procedure
 // returns, unless it asks for the list item to be redrawn at once.
@@ -225,6 +256,8 @@ TEST_F(HierarchyGeometryTest, APluginCallsChangesAreDrawnWhenItReturnsOrWhenItAs
 TEST_F(HierarchyGeometryTest, AGestureIsDrawnOnceWhenItIsOver) {
     s().hier->SetEntryDrawProc(mList, drawEntry);
     addChildren(entry(0), {"a1", "a2"});
+    // A child list starts without procedures: the plug-in gives it its own.
+    s().hier->SetEntryDrawProc(s().listEntry->GetChildList(entry(0)), drawEntry);
     const std::vector<std::string> visible = {"a@40", "a1@60", "a2@80"};
     log().clear();
     ASSERT_TRUE(user().toggleExpansion(mPanel, 11, {0}));

@@ -18,10 +18,12 @@
 //   returns. Within a plug-in call a list is drawn only when the plug-in asks for its item to
 //   be redrawn at once (ADM Item Suite Update). Dialogs hidden or shown are drawn alike.
 // - A drawing runs, for every row inside the visible area, the draw procedure of the row's
-//   own list; a child list takes its parent list's procedures when it is made, so the entry
-//   draw procedure set on a list runs for its child entries too. Rows of a list without one
-//   get the default drawing. The entry tracker procedure runs for presses on top-level
-//   entries; child entries get the default tracking.
+//   own list. A child list starts without entry procedures, so the entry draw procedure set on
+//   a list runs for its child entries only when it is installed on their list too; with
+//   HostOptions::childListProcs set to ChildListProcs::Parents a child list takes its parent
+//   list's procedures when it is made instead. Rows of a list without one get the default
+//   drawing. The entry tracker procedure runs for presses on top-level entries; child entries
+//   get the default tracking.
 // - Answers a plug-in asks for often take constant time: the n-th selected entry (from a
 //   selection kept as it changes), an entry's index, an item or entry by its handle.
 // - Default tracking of a hierarchy entry: a plain press selects only that entry; with

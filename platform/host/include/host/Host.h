@@ -26,11 +26,19 @@ class User;
 
 enum class HostVersion { CS3, CS4, CS5 };
 
+// The entry procedures a child list of a hierarchy list starts with when it is made. Hosts
+// differ here; a plug-in that wants its procedures on a child list's rows installs them there.
+enum class ChildListProcs {
+    Own,    // none: its rows get the default drawing until a procedure is installed on it
+    Parents // its parent list's, as that list has them then
+};
+
 struct HostOptions {
     std::filesystem::path
         applicationsDir; // holds "Adobe Illustrator <version>/Plug-ins.localized/..."
     std::filesystem::path settingsRoot; // holds "Adobe Illustrator <version> Settings/"
     HostVersion version = HostVersion::CS5;
+    ChildListProcs childListProcs = ChildListProcs::Own;
 };
 
 // What the plug-ins' calls of the AI Undo Suite left behind.

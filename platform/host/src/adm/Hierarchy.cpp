@@ -204,10 +204,13 @@ std::unique_ptr<ListEntry> Desktop::takeOut(HierarchyList& list, int32_t index) 
 HierarchyList& Desktop::createChildList(ListEntry& entry) {
     if (!entry.child) {
         entry.child = std::make_unique<HierarchyList>(*this, *entry.owner, &entry);
-        // Child lists take the procedures and the sizes their parent list has now.
+        // Child lists take the sizes their parent list has now, and its procedures only where
+        // the host is set to hand them down.
         if (const HierarchyList* parent = entry.list) {
-            entry.child->drawProc = parent->drawProc;
-            entry.child->trackProc = parent->trackProc;
+            if (host.options().childListProcs == ChildListProcs::Parents) {
+                entry.child->drawProc = parent->drawProc;
+                entry.child->trackProc = parent->trackProc;
+            }
             entry.child->entryHeight = parent->entryHeight;
             entry.child->entryWidth = parent->entryWidth;
             entry.child->entryTextRect = parent->entryTextRect;

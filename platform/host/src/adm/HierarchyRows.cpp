@@ -278,9 +278,9 @@ bool Desktop::drawWaitingLists() {
     return true;
 }
 
-// Every row in the visible area is drawn with its own list's draw procedure (child lists take
-// their parent's when they are made); rows of a list without one get the default drawing,
-// which the host has nothing to record for.
+// Every row in the visible area is drawn with its own list's draw procedure (the one installed
+// on it, or handed down from its parent list when the host is set to); rows of a list without
+// one get the default drawing, which the host has nothing to record for.
 void Desktop::drawNow(HierarchyList& list) {
     if (!attached(list))
         return;

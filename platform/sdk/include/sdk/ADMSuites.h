@@ -31,9 +31,10 @@
 // hierarchy list invalidates the list, whether an operation below makes it (each says so) or the
 // user scrolls or expands. The host draws an invalidated list once, for the entries inside its
 // visible area, when the outermost plug-in call that changed it returns, or right after the
-// user's gesture that changed it: the entry draw procedure runs for each top-level entry there,
-// and child entries get the default drawing. Within a plug-in call a list is drawn only when the
-// plug-in asks for its item to be redrawn at once (ADMItemSuite.Update). Other items are redrawn
+// user's gesture that changed it: each row there, from the top, is drawn by the entry draw
+// procedure of the list holding its entry, or by default when that list has none (see
+// ADMHierarchyListSuite). Within a plug-in call a list is drawn only when the plug-in asks for
+// its item to be redrawn at once (ADMItemSuite.Update). Other items are redrawn
 // where the plug-in invalidates them, at the next Update.
 //
 // Texts read into caller buffers copy at most maxLength UTF-16 units and always end them with a
@@ -343,15 +344,18 @@ typedef struct ADMEntrySuite {
 } ADMEntrySuite;
 
 // A hierarchy list item's top-level list and the child lists of its entries. Each list has its
-// own entry procedures, height, width and text rectangle; a child list takes its parent list's
-// when it is made. The entry procedures run for top-level entries only: child entries get the
-// default drawing and tracking.
+// own entry procedures, height, width and text rectangle. A child list takes its parent list's
+// height, width and text rectangle when it is made, and no entry procedures: its rows get the
+// default drawing until a draw procedure is installed on it. (Some hosts hand the parent's
+// procedures down too; a plug-in that installs its own on each child list it makes is drawn
+// alike by both.) Presses on child entries always get the default tracking.
 typedef struct ADMHierarchyListSuite {
-    // The procedure that draws each top-level entry when the list is drawn (see Drawing), with
-    // a drawer whose rectangle is the entry's row in the dialog's coordinates.
+    // The procedure that draws each entry of this list when the list is drawn (see Drawing),
+    // with a drawer whose rectangle is the entry's row in the dialog's coordinates.
     void (*SetEntryDrawProc)(ADMHierarchyListRef list, ADMListEntryDrawProc proc);
     // The procedure called instead of the default tracking for a press on a top-level entry,
-    // every following move and the release, with points relative to the entry's row.
+    // every following move and the release, with points relative to the entry's row. On a
+    // child list it is recorded and never called.
     void (*SetEntryTrackProc)(ADMHierarchyListRef list, ADMListEntryTrackProc proc);
     // Recorded; what the flags mean is the host's.
     void (*SetFlags)(ADMHierarchyListRef list, int32_t flags);
@@ -412,8 +416,8 @@ typedef struct ADMListEntrySuite {
     void (*SetUserData)(ADMListEntryRef entry, void* userData);
     // The entry's child list, NULL when it has none.
     ADMHierarchyListRef (*GetChildList)(ADMListEntryRef entry);
-    // Makes the entry's child list, with the procedures and sizes its own list has now, or
-    // answers the one it has.
+    // Makes the entry's child list, with the sizes its own list has now and no entry
+    // procedures (see ADMHierarchyListSuite), or answers the one it has.
     ADMHierarchyListRef (*CreateChildList)(ADMListEntryRef entry);
     // Destroys the child list with everything below; their handles are unknown afterwards.
     // Invalidates the list when the entry was expanded over child entries.

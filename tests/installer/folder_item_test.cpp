@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <set>
@@ -219,6 +220,44 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, ListingOfAFolder,
                                     (std::get<1>(info.param) == Watching::Watched ? ""
                                                                                   : "Unwatched");
                          });
+
+struct StampRow {
+    const char* name;
+    std::int64_t secondsFromNow;
+    long nanoseconds;
+};
+
+void PrintTo(const StampRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnwatchedFolderStamp : public FolderItems, public ::testing::WithParamInterface<StampRow> {};
+
+// Without change watching, a folder's stamp of last change tells of later changes only once the
+// clock has moved past it: a change in the same step, or within the same whole seconds where the
+// file system keeps no more, leaves the stamp as it was. A listing made before that is not kept.
+TEST_P(UnwatchedFolderStamp, TooRecentToTellChangesIsListedAgain) {
+    const NoChangeWatching unwatched;
+    const QByteArray bundle = QFile::encodeName(folders.bundle());
+    const timespec stamp[2] = {{.tv_sec = std::time(nullptr) + GetParam().secondsFromNow,
+                                .tv_nsec = GetParam().nanoseconds},
+                               {.tv_sec = std::time(nullptr) + GetParam().secondsFromNow,
+                                .tv_nsec = GetParam().nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, bundle.constData(), stamp, 0), 0);
+    const FolderItem item = FolderItem::fromPath("Marigold.aip");
+    ASSERT_EQ(listed(item), (QStringList{".hidden", "a", "b/"}));
+
+    // A change that leaves the stamp as it was.
+    InstallFolders::writeTree(folders.bundle(), {"c"});
+    ASSERT_EQ(::utimensat(AT_FDCWD, bundle.constData(), stamp, 0), 0);
+
+    EXPECT_EQ(listed(item), (QStringList{".hidden", "a", "b/", "c"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfStamp, UnwatchedFolderStamp,
+                         ::testing::Values(StampRow{"InTheClocksCurrentStep", 3600, 1},
+                                           StampRow{"InWholeSecondsJustPast", -1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Names are the file system's bytes, UTF-8 or not: each entry keeps its own, and its name joined
 // to its folder's path names that very entry, also beside a UTF-8 name that reads alike.

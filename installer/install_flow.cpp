@@ -1,3 +1,4 @@
+#include "copy_check.h"
 #include "window_failure.h"
 #include "window_file_not_found.h"
 #include "window_folder_not_found.h"
@@ -76,8 +77,12 @@ void windowMain::buttonInstall_Action(QPushButton* /*button*/) {
     }
 
     // Success means this press copied the whole tree; a destination left by an earlier install
-    // proves nothing about this one.
-    if (CopyFolder(source, destination)) {
+    // proves nothing about this one. The bundle may also have changed while it was copied, in ways
+    // a folder-by-folder copy cannot follow (a parent folder swapped, an entry removed ahead of the
+    // one being copied), so what the destination holds is checked against what the bundle holds
+    // now.
+    if (CopyFolder(source, destination) &&
+        holdsCopyOf(destination.nativePath(), source.nativePath())) {
         windowsSuccess::instance()->showNonModal();
     } else {
         windowFailure::instance()->showNonModal();

@@ -1,8 +1,10 @@
 // Installing a bundle: the installer's own flow, pressed through its Install button, against
 // `cp -r` of the same tree into the same kind of filters folder on the same disk, for two trees of
-// 1 KiB files: 2000 files in nested folders, and 5000 files in one flat folder. Both are timed by
-// the wall clock, since cp works in a process of its own. Repetitions are interleaved, and the
-// ratio of the medians is printed at the end.
+// 1 KiB files: 2000 files in nested folders, and 5000 files in one flat folder. The install runs
+// twice over: as usual, and where no folder can be watched for changes, as when the user's inotify
+// queues are all taken. All are timed by the wall clock, since cp works in a process of its own.
+// Repetitions (9 unless --benchmark_repetitions says otherwise) are interleaved, and the ratio of
+// the medians is printed at the end.
 
 #include "app.h"
 #include "start_up.h"
@@ -10,6 +12,7 @@
 
 #include "fixtures/TempFolder.h"
 #include "gui/folder_item.h"
+#include "gui/folder_listing.h"
 #include "gui/window.h"
 
 #include <QDir>
@@ -18,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +119,17 @@ void InstallFlow(benchmark::State& state, const Shape& shape) {
     }
 }
 
+int refuseWatch(int /*queue*/, const std::string& /*folder*/, std::uint32_t /*changes*/) {
+    errno = EMFILE;
+    return -1;
+}
+
+void InstallFlowUnwatched(benchmark::State& state, const Shape& shape) {
+    const gui::FolderListing::StartWatch previous = gui::FolderListing::setStartWatch(&refuseWatch);
+    InstallFlow(state, shape);
+    gui::FolderListing::setStartWatch(previous);
+}
+
 void CopyWithCp(benchmark::State& state, const Shape& shape) {
     Workspace workspace(shape);
     for (auto _ : state) {
@@ -134,14 +149,15 @@ void configure(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(0.5)
-        ->Repetitions(9)
         ->ReportAggregatesOnly(true);
 }
 
 BENCHMARK_CAPTURE(InstallFlow, nested, kNested)->Apply(configure);
 BENCHMARK_CAPTURE(CopyWithCp, nested, kNested)->Apply(configure);
+BENCHMARK_CAPTURE(InstallFlowUnwatched, nested, kNested)->Apply(configure);
 BENCHMARK_CAPTURE(InstallFlow, flat, kFlat)->Apply(configure);
 BENCHMARK_CAPTURE(CopyWithCp, flat, kFlat)->Apply(configure);
+BENCHMARK_CAPTURE(InstallFlowUnwatched, flat, kFlat)->Apply(configure);
 
 // The console report, keeping each benchmark's median wall time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -159,13 +175,17 @@ public:
         std::printf("\nInstall against cp -r, medians of the same run, %u cores:\n",
                     std::thread::hardware_concurrency());
         for (const auto& [key, shape] : {std::pair{"nested", &kNested}, {"flat", &kFlat}}) {
-            const auto install = medians_.find(std::string("InstallFlow/") + key);
-            const auto cp = medians_.find(std::string("CopyWithCp/") + key);
-            if (install == medians_.end() || cp == medians_.end() || cp->second <= 0) {
-                continue;
+            for (const auto& [flow, watching] :
+                 {std::pair{"InstallFlow/", "watched"}, {"InstallFlowUnwatched/", "unwatched"}}) {
+                const auto install = medians_.find(std::string(flow) + key);
+                const auto cp = medians_.find(std::string("CopyWithCp/") + key);
+                if (install == medians_.end() || cp == medians_.end() || cp->second <= 0) {
+                    continue;
+                }
+                std::printf("  %-42s %-9s install %8.1f ms   cp -r %7.1f ms   ratio %.2f\n",
+                            shape->name, watching, install->second, cp->second,
+                            install->second / cp->second);
             }
-            std::printf("  %-42s install %7.1f ms   cp -r %7.1f ms   ratio %.2f\n", shape->name,
-                        install->second, cp->second, install->second / cp->second);
         }
     }
 
@@ -181,9 +201,11 @@ int main(int argc, char** argv) {
     }
     App app(argc, argv);
     // Interleaved repetitions spread the machine's changing load over both sides of each ratio.
+    // Given before the caller's own arguments, these are defaults that a later flag overrides.
     std::vector<char*> arguments(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
+    char repetitions[] = "--benchmark_repetitions=9";
+    arguments.insert(arguments.begin() + 1, {interleave, repetitions});
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {

@@ -2,13 +2,12 @@
 
 #include "gui/errors.h"
 #include "gui/file_copy.h"
+#include "gui/file_name_text.h"
 #include "gui/folder_listing.h"
 #include "gui/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -24,8 +23,8 @@ QString& programFolderOverride() {
     return folder;
 }
 
-std::string nativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+bool statusOf(const std::string& path, struct stat& status) {
+    return ::stat(path.c_str(), &status) == 0;
 }
 
 // The folder's child of that name, without asking the file system again.
@@ -82,32 +81,38 @@ unsigned char FolderItem::listedKind() const {
     return kind_;
 }
 
+std::string FolderItem::nativePath() const {
+    return fileNameOfText(path());
+}
+
 bool FolderItem::exists() const {
-    return QFileInfo::exists(path());
+    struct stat status {};
+    return statusOf(nativePath(), status);
 }
 
 bool FolderItem::isFolder() const {
-    const QString& full = path();
+    path(); // nothing raises here too
     const unsigned char kind = listedKind();
     if (kind != DT_UNKNOWN && kind != DT_LNK) {
         return kind == DT_DIR;
     }
-    return QFileInfo(full).isDir();
+    struct stat status {};
+    return statusOf(nativePath(), status) && S_ISDIR(status.st_mode);
 }
 
 bool FolderItem::isLink() const {
-    const QString& full = path();
+    path(); // nothing raises here too
     const unsigned char kind = listedKind();
     if (kind != DT_UNKNOWN) {
         return kind == DT_LNK;
     }
     struct stat status {};
-    return ::lstat(nativePath(full).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+    return ::lstat(nativePath().c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 FolderListing& FolderItem::listing() const {
     if (!listing_) {
-        listing_ = std::make_shared<FolderListing>(nativePath(path()));
+        listing_ = std::make_shared<FolderListing>(nativePath());
     }
     return *listing_;
 }
@@ -126,8 +131,7 @@ FolderItem FolderItem::item(qint32 index) const {
         return {};
     }
     const FolderListing::Entry& entry = entries[static_cast<std::size_t>(index) - 1];
-    return FolderItem(childPath(path(), QFile::decodeName(QByteArray::fromStdString(entry.name))),
-                      listing_, entry.kind);
+    return FolderItem(childPath(path(), textOfFileName(entry.name)), listing_, entry.kind);
 }
 
 int FolderItem::lastErrorCode() const {
@@ -136,7 +140,8 @@ int FolderItem::lastErrorCode() const {
 }
 
 QString FolderItem::name() const {
-    return QFileInfo(path()).fileName();
+    const QString& full = path();
+    return full.mid(full.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QString FolderItem::absolutePath() const {
@@ -148,15 +153,15 @@ QString FolderItem::absolutePath() const {
 }
 
 bool FolderItem::createAsFolder() const {
-    const std::string folder = nativePath(path());
+    const std::string folder = nativePath();
     ::mkdir(folder.c_str(), 0777);
     struct stat status {};
     return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool FolderItem::copyFileTo(const FolderItem& target) const {
-    const std::string from = nativePath(path());
-    const std::string to = nativePath(target.path());
+    const std::string from = nativePath();
+    const std::string to = target.nativePath();
     return (listedKind() == DT_REG ? copyPlainFileIntoPlace(from, to)
                                    : copyFileIntoPlace(from, to)) == 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace gui {
@@ -66,6 +67,11 @@ public:
 
     // The full path; a folder's ends in the separator, so that path + name names its child.
     QString absolutePath() const;
+
+    // The path as the file system's bytes. Names that are not UTF-8 read as text that gives these
+    // bytes back (see file_name_text.h), so that a path joined from name() and absolutePath()
+    // names the very entry it was made from.
+    std::string nativePath() const;
 
     // Makes a folder at this location; its parent must exist. True when a folder, and not a link
     // to one, is there afterwards, also when it was there before, so that nothing is written

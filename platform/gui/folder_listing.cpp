@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -14,6 +16,9 @@
 namespace gui {
 
 namespace {
+
+FolderListing::Read gRead = &FolderListing::readWithSystem;
+FolderListing::StartWatch gStartWatch = &FolderListing::startWatchWithSystem;
 
 // What changes a folder's entries: an entry made, removed or moved in or out, or the folder itself
 // removed or moved away from its path.
@@ -43,7 +48,7 @@ public:
         if (queue_ < 0) {
             return -1;
         }
-        const int watch = ::inotify_add_watch(queue_, folder.c_str(), kEntryChanges);
+        const int watch = gStartWatch(queue_, folder, kEntryChanges);
         if (watch < 0) {
             return -1;
         }
@@ -151,11 +156,88 @@ private:
     std::deque<int> idle_;
 };
 
-// The entries in byte order of their names, without "." and "..". Nothing there, or no folder,
-// lists as empty.
-int readEntries(const std::string& folder, std::vector<FolderListing::Entry>& entries) {
+// Whether a change made from now on would show in the stamp of a folder whose entries last changed
+// at `changed`: the file system stamps a change with the clock's time at its step, so one made in
+// the step of `now` may carry the stamp the folder has already. A stamp without nanoseconds comes
+// from a file system that keeps whole seconds (two for some), which is waited out the same way.
+bool changesWouldShow(const timespec& changed, const timespec& now) {
+    if (changed.tv_nsec == 0) {
+        return changed.tv_sec + 2 < now.tv_sec;
+    }
+    return changed.tv_sec < now.tv_sec ||
+           (changed.tv_sec == now.tv_sec && changed.tv_nsec < now.tv_nsec);
+}
+
+} // namespace
+
+FolderListing::FolderListing(std::string folder) : folder_(std::move(folder)) {}
+
+FolderListing::~FolderListing() {
+    ChangeWatcher::instance().unwatch(watch_);
+}
+
+bool FolderListing::stampOf(const std::string& folder, Stamp& stamp) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return false;
+    }
+    stamp = Stamp{.device = status.st_dev,
+                  .inode = status.st_ino,
+                  .changedSeconds = status.st_mtim.tv_sec,
+                  .changedNanoseconds = status.st_mtim.tv_nsec};
+    return true;
+}
+
+bool FolderListing::unchanged() const {
+    // A folder watched or stamped is that of the path only while the path still names it: one of
+    // its parents may have been moved or swapped since, which no report on the folder tells.
+    Stamp now;
+    if (!listed_ || !stampOf(folder_, now) || now.device != stamp_.device ||
+        now.inode != stamp_.inode) {
+        return false;
+    }
+    if (watch_ >= 0) {
+        return ChangeWatcher::instance().changes(watch_) == changesSeen_;
+    }
+    return stampTellsChanges_ && now == stamp_;
+}
+
+int FolderListing::refresh() {
+    if (unchanged()) {
+        return 0;
+    }
+    // The clock is read, the folder stamped and the watch set before the folder is read, so that a
+    // change made while it is read shows; when the path named another folder after the reading
+    // than before, nothing learnt here is kept.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    Stamp before;
+    const bool found = stampOf(folder_, before);
+    ChangeWatcher& watcher = ChangeWatcher::instance();
+    const int previous = watch_;
+    watch_ = watcher.watch(folder_);
+    watcher.unwatch(previous);
+    changesSeen_ = watch_ >= 0 ? watcher.changes(watch_).value_or(0) : 0;
+
+    ++serial_;
+    entries_.clear();
+    error_ = gRead(folder_, entries_);
+    std::ranges::sort(entries_, {}, &Entry::name);
+    Stamp after;
+    listed_ = error_ == 0 && found && stampOf(folder_, after) && after == before;
+    stamp_ = before;
+    stampTellsChanges_ = changesWouldShow(
+        {.tv_sec = before.changedSeconds, .tv_nsec = before.changedNanoseconds}, now);
+    if (error_ != 0) {
+        entries_.clear();
+    }
+    return error_;
+}
+
+int FolderListing::readWithSystem(const std::string& folder, std::vector<Entry>& entries) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
+        // Nothing there, or no folder, lists as empty.
         return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
     }
     int error = 0;
@@ -171,41 +253,24 @@ int readEntries(const std::string& folder, std::vector<FolderListing::Entry>& en
         }
     }
     ::closedir(dir);
-    std::ranges::sort(entries, {}, &FolderListing::Entry::name);
     return error;
 }
 
-} // namespace
-
-FolderListing::FolderListing(std::string folder) : folder_(std::move(folder)) {}
-
-FolderListing::~FolderListing() {
-    ChangeWatcher::instance().unwatch(watch_);
+int FolderListing::startWatchWithSystem(int queue, const std::string& folder,
+                                        std::uint32_t changes) {
+    return ::inotify_add_watch(queue, folder.c_str(), changes);
 }
 
-bool FolderListing::unchanged() const {
-    return listed_ && watch_ >= 0 && ChangeWatcher::instance().changes(watch_) == changesSeen_;
+FolderListing::Read FolderListing::setRead(Read read) {
+    const Read previous = gRead;
+    gRead = read != nullptr ? read : &readWithSystem;
+    return previous;
 }
 
-int FolderListing::refresh() {
-    if (unchanged()) {
-        return 0;
-    }
-    // The watch is set before the folder is read, so a change made while it is read is reported.
-    ChangeWatcher& watcher = ChangeWatcher::instance();
-    const int previous = watch_;
-    watch_ = watcher.watch(folder_);
-    watcher.unwatch(previous);
-    changesSeen_ = watch_ >= 0 ? watcher.changes(watch_).value_or(0) : 0;
-
-    ++serial_;
-    entries_.clear();
-    error_ = readEntries(folder_, entries_);
-    listed_ = error_ == 0;
-    if (!listed_) {
-        entries_.clear();
-    }
-    return error_;
+FolderListing::StartWatch FolderListing::setStartWatch(StartWatch start) {
+    const StartWatch previous = gStartWatch;
+    gStartWatch = start != nullptr ? start : &startWatchWithSystem;
+    return previous;
 }
 
 } // namespace gui

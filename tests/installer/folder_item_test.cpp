@@ -2,6 +2,7 @@
 
 #include "fixtures/TempFolder.h"
 #include "install_folders.h"
+#include "listing_seams.h"
 #include "unprivileged_user.h"
 
 #include "gui/errors.h"
@@ -13,7 +14,15 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,52 +113,189 @@ void PrintTo(const ChangeRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class ListingOfAFolder : public FolderItems, public ::testing::WithParamInterface<ChangeRow> {};
+enum class Watching { Watched, Unwatched };
 
-// One item keeps its listing between calls; whatever changes in the folder shows at the next call.
+void PrintTo(Watching watching, std::ostream* out) {
+    *out << (watching == Watching::Watched ? "watched" : "unwatched");
+}
+
+class ListingOfAFolder : public FolderItems,
+                         public ::testing::WithParamInterface<std::tuple<ChangeRow, Watching>> {};
+
+// One item keeps its listing between calls; whatever changes in the folder shows at the next call,
+// also where no folder can be watched for changes.
 TEST_P(ListingOfAFolder, FollowsEveryChange) {
+    const auto& [row, watching] = GetParam();
+    std::optional<NoChangeWatching> unwatched;
+    if (watching == Watching::Unwatched) {
+        unwatched.emplace();
+    }
     const FolderItem bundle = FolderItem::fromPath("Marigold.aip");
     ASSERT_EQ(listed(bundle), (QStringList{".hidden", "a", "b/"}));
     const FolderItem heldEntry = bundle.item(2);
 
-    GetParam().change(folders.bundle());
+    row.change(folders.bundle());
 
-    EXPECT_EQ(listed(bundle), GetParam().after);
+    EXPECT_EQ(listed(bundle), row.after);
     EXPECT_EQ(bundle.lastErrorCode(), 0);
     EXPECT_EQ(heldEntry.isFolder(), QFileInfo(folders.bundle() + "/a").isDir())
         << "an entry held from before answers for what is there now";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKindOfChange, ListingOfAFolder,
-    ::testing::Values(
-        ChangeRow{"EntryAdded",
-                  [](const QString& bundle) { InstallFolders::writeTree(bundle, {"c"}); },
-                  {".hidden", "a", "b/", "c"}},
-        ChangeRow{"EntryRemoved",
-                  [](const QString& bundle) { ASSERT_TRUE(QFile::remove(bundle + "/.hidden")); },
-                  {"a", "b/"}},
-        ChangeRow{"EntryRenamed",
-                  [](const QString& bundle) {
-                      ASSERT_TRUE(QFile::rename(bundle + "/.hidden", bundle + "/z"));
-                  },
-                  {"a", "b/", "z"}},
-        ChangeRow{"FileReplacedByAFolder",
-                  [](const QString& bundle) {
-                      ASSERT_TRUE(QFile::remove(bundle + "/a"));
-                      InstallFolders::writeTree(bundle, {"a/"});
-                  },
-                  {".hidden", "a/", "b/"}},
-        ChangeRow{"FolderReplacedAtItsPath",
-                  [](const QString& bundle) {
-                      ASSERT_TRUE(QDir().rename(bundle, bundle + ".old"));
-                      InstallFolders::writeTree(bundle, {"new"});
-                  },
-                  {"new"}},
-        ChangeRow{"FolderRemoved",
-                  [](const QString& bundle) { ASSERT_TRUE(QDir(bundle).removeRecursively()); },
-                  {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Exchanges the two folders in one step, as an update that swaps in a new tree does.
+void exchange(const QString& first, const QString& second) {
+    ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(first).constData(), AT_FDCWD,
+                          QFile::encodeName(second).constData(), RENAME_EXCHANGE),
+              0)
+        << std::strerror(errno);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, ListingOfAFolder,
+                         ::testing::Combine(
+                             ::testing::Values(ChangeRow{"EntryAdded",
+                                                         [](const QString& bundle) {
+                                                             InstallFolders::writeTree(bundle,
+                                                                                       {"c"});
+                                                         },
+                                                         {".hidden", "a", "b/", "c"}},
+                                               ChangeRow{"EntryMovedIn",
+                                                         [](const QString& bundle) {
+                                                             InstallFolders::writeTree(
+                                                                 bundle + "/..", {"outside/c/"});
+                                                             ASSERT_TRUE(QDir().rename(
+                                                                 bundle + "/../outside/c",
+                                                                 bundle + "/c"));
+                                                         },
+                                                         {".hidden", "a", "b/", "c/"}},
+                                               ChangeRow{"EntryRemoved",
+                                                         [](const QString& bundle) {
+                                                             ASSERT_TRUE(QFile::remove(bundle +
+                                                                                       "/.hidden"));
+                                                         },
+                                                         {"a", "b/"}},
+                                               ChangeRow{"EntryRenamed",
+                                                         [](const QString& bundle) {
+                                                             ASSERT_TRUE(
+                                                                 QFile::rename(bundle + "/.hidden",
+                                                                               bundle + "/z"));
+                                                         },
+                                                         {"a", "b/", "z"}},
+                                               ChangeRow{"FileReplacedByAFolder",
+                                                         [](const QString& bundle) {
+                                                             ASSERT_TRUE(
+                                                                 QFile::remove(bundle + "/a"));
+                                                             InstallFolders::writeTree(bundle,
+                                                                                       {"a/"});
+                                                         },
+                                                         {".hidden", "a/", "b/"}},
+                                               ChangeRow{"FolderReplacedAtItsPath",
+                                                         [](const QString& bundle) {
+                                                             ASSERT_TRUE(QDir().rename(
+                                                                 bundle, bundle + ".old"));
+                                                             InstallFolders::writeTree(bundle,
+                                                                                       {"new"});
+                                                         },
+                                                         {"new"}},
+                                               // Nothing happens to the folder itself: its path
+                                               // names another one.
+                                               ChangeRow{"ParentFolderSwapped",
+                                                         [](const QString& bundle) {
+                                                             const QString parent =
+                                                                 QFileInfo(bundle).path();
+                                                             InstallFolders::writeTree(
+                                                                 parent + ".new",
+                                                                 {"Marigold.aip/new"});
+                                                             exchange(parent, parent + ".new");
+                                                         },
+                                                         {"new"}},
+                                               ChangeRow{"FolderRemoved",
+                                                         [](const QString& bundle) {
+                                                             ASSERT_TRUE(
+                                                                 QDir(bundle).removeRecursively());
+                                                         },
+                                                         {}}),
+                             ::testing::Values(Watching::Watched, Watching::Unwatched)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Watching::Watched ? ""
+                                                                                  : "Unwatched");
+                         });
+
+struct StampRow {
+    const char* name;
+    std::int64_t secondsFromNow;
+    long nanoseconds;
+};
+
+void PrintTo(const StampRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnwatchedFolderStamp : public FolderItems, public ::testing::WithParamInterface<StampRow> {};
+
+// Without change watching, a folder's stamp of last change tells of later changes only once the
+// clock has moved past it: a change in the same step, or within the same whole seconds where the
+// file system keeps no more, leaves the stamp as it was. A listing made before that is not kept.
+TEST_P(UnwatchedFolderStamp, TooRecentToTellChangesIsListedAgain) {
+    const NoChangeWatching unwatched;
+    const QByteArray bundle = QFile::encodeName(folders.bundle());
+    const timespec stamp[2] = {{.tv_sec = std::time(nullptr) + GetParam().secondsFromNow,
+                                .tv_nsec = GetParam().nanoseconds},
+                               {.tv_sec = std::time(nullptr) + GetParam().secondsFromNow,
+                                .tv_nsec = GetParam().nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, bundle.constData(), stamp, 0), 0);
+    const FolderItem item = FolderItem::fromPath("Marigold.aip");
+    ASSERT_EQ(listed(item), (QStringList{".hidden", "a", "b/"}));
+
+    // A change that leaves the stamp as it was.
+    InstallFolders::writeTree(folders.bundle(), {"c"});
+    ASSERT_EQ(::utimensat(AT_FDCWD, bundle.constData(), stamp, 0), 0);
+
+    EXPECT_EQ(listed(item), (QStringList{".hidden", "a", "b/", "c"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfStamp, UnwatchedFolderStamp,
+                         ::testing::Values(StampRow{"InTheClocksCurrentStep", 3600, 1},
+                                           StampRow{"InWholeSecondsJustPast", -1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Names are the file system's bytes, UTF-8 or not: each entry keeps its own, and its name joined
+// to its folder's path names that very entry, also beside a UTF-8 name that reads alike.
+TEST_F(FolderItems, NamesThatAreNotUtf8StayTheirOwn) {
+    const std::vector<std::string> names{"\xE9",
+                                         "d\xE9",
+                                         "\xC3\xA9",
+                                         "\xEF\xBF\xBD",
+                                         "\xED\xA0\x80",
+                                         "a\xFF\x80"
+                                         "b"};
+    const std::string native = QFile::encodeName(folders.programFolder()).toStdString() + "/odd";
+    ASSERT_EQ(::mkdir(native.c_str(), 0777), 0);
+    for (const std::string& name : names) {
+        std::FILE* file = std::fopen((native + "/" + name).c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(name.c_str(), file);
+        std::fclose(file);
+    }
+    const FolderItem odd = FolderItem::fromPath("odd");
+
+    std::set<std::string> found;
+    std::set<QString> texts;
+    ASSERT_EQ(odd.count(), static_cast<qint32>(names.size()));
+    for (qint32 i = 1; i <= odd.count(); ++i) {
+        const FolderItem joined = FolderItem::fromPath(odd.absolutePath() + odd.item(i).name());
+        found.insert(joined.nativePath().substr(native.size() + 1));
+        texts.insert(odd.item(i).name());
+        EXPECT_TRUE(joined.exists());
+        EXPECT_TRUE(odd.item(i).copyFileTo(FolderItem::fromPath(odd.item(i).name())));
+    }
+    EXPECT_EQ(found, std::set<std::string>(names.begin(), names.end()));
+    EXPECT_EQ(texts.size(), names.size());
+    const std::string copies = QFile::encodeName(folders.programFolder()).toStdString();
+    for (const std::string& name : names) {
+        EXPECT_EQ(::access((copies + "/" + name).c_str(), F_OK), 0) << "no copy named " << name;
+    }
+}
 
 // A folder that cannot be read counts no entries and says why; it counts them again once it can.
 TEST_F(FolderItems, FolderThatCannotBeListedTellsItsError) {

@@ -4,6 +4,7 @@
 #include "installer_test.h"
 
 #include "critical_messages.h"
+#include "listing_seams.h"
 #include "unprivileged_user.h"
 
 #include "window_cancel.h"
@@ -18,9 +19,18 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -392,21 +402,6 @@ TEST_F(InstallCopy, NestedFoldersArriveDepthFirstWithEmptyFolders) {
     }
 }
 
-TEST_F(InstallCopy, EntryAddedDuringTheCopyIsCopiedToo) {
-    InstallFolders::writeTree(folders.bundle(), {"a", "b"});
-    folders.installIllustrator(kCS3);
-
-    QTimer firstYield;
-    firstYield.setSingleShot(true);
-    firstYield.setInterval(0);
-    QObject::connect(&firstYield, &QTimer::timeout,
-                     [&] { InstallFolders::writeTree(folders.bundle(), {"z"}); });
-    firstYield.start();
-    install();
-
-    EXPECT_EQ(InstallFolders::readTree(destination()), (QStringList{"a=a", "b=b", "z=z"}));
-}
-
 // A folder that can no longer be listed when its count is read again fails the install.
 TEST_F(InstallCopy, FolderThatBecomesUnreadableDuringTheCopyFails) {
     InstallFolders::writeTree(folders.bundle(), {"a", "b"});
@@ -507,5 +502,230 @@ TEST_F(InstallCopy, YesDuringTheCopyEndsTheInstallerThere) {
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_LT(copied.size(), 5) << "the copy went on after Yes";
 }
+
+// Every entry under the root by the file system's bytes, not followed into links: "path/" for a
+// folder, "path -> target" for a link, "path=contents" for a file; sorted.
+std::vector<std::string> byteTree(const QString& root) {
+    const std::filesystem::path top(QFile::encodeName(root).toStdString());
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+        const std::string relative = entry.path().lexically_relative(top).native();
+        if (entry.is_symlink()) {
+            entries.push_back(relative + " -> " + std::filesystem::read_symlink(entry).native());
+        } else if (entry.is_directory()) {
+            entries.push_back(relative + "/");
+        } else {
+            std::ostringstream contents;
+            contents << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            entries.push_back(relative + "=" + contents.str());
+        }
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+// A name is the file system's bytes, UTF-8 or not: a folder whose name is not is made under that
+// very name, and what it holds goes into it.
+TEST_F(InstallCopy, NamesThatAreNotUtf8AreCopiedAsTheyAre) {
+    InstallFolders::writeTree(folders.bundle(), {"Contents/"});
+    const std::string contents = QFile::encodeName(folders.bundle() + "/Contents").toStdString();
+    for (const char* folder : {"/d\xE9", "/d\xEF\xBF\xBD"}) {
+        ASSERT_EQ(::mkdir((contents + folder).c_str(), 0777), 0);
+        std::ofstream(contents + folder + "/z") << folder;
+    }
+    std::ofstream(contents + "/\xFF") << "lone byte";
+    ASSERT_EQ(::symlink("d\xE9/z", (contents + "/to\xE9").c_str()), 0);
+    folders.installIllustrator(kCS3);
+
+    install();
+
+    EXPECT_EQ(openWindowNames(), (QStringList{"windowMain", "windowsSuccess"}));
+    EXPECT_EQ(byteTree(destination()), byteTree(folders.bundle()));
+    EXPECT_EQ(byteTree(destination()).size(), 7U);
+}
+
+enum class Watching { Watched, Unwatched };
+
+void PrintTo(Watching watching, std::ostream* out) {
+    *out << (watching == Watching::Watched ? "watched" : "unwatched");
+}
+
+// Runs the change once, at the first yield of the copy at which the destination holds `after`.
+class ChangeOnceCopied {
+public:
+    ChangeOnceCopied(const QString& after, std::function<void()> change) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this, after, change = std::move(change)] {
+            if (!done_ && QFileInfo::exists(after)) {
+                done_ = true;
+                change();
+            }
+        });
+        timer_.start();
+    }
+    bool done() const { return done_; }
+
+private:
+    QTimer timer_;
+    bool done_ = false;
+};
+
+struct ChangeRow {
+    const char* name;
+    QStringList bundle;
+    QString after; // the change comes once this entry of the bundle is in the destination
+    std::function<void(const QString& bundle)> change;
+    const char* outcome;
+};
+
+void PrintTo(const ChangeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ChangeDuringTheCopy : public InstallCopy,
+                            public ::testing::WithParamInterface<std::tuple<ChangeRow, Watching>> {
+};
+
+// The copy follows what it can of a bundle that changes while it is copied, and what it cannot
+// follow is a failure: Success always means the destination holds what the bundle holds.
+TEST_P(ChangeDuringTheCopy, EndsInSuccessOnlyWithTheWholeBundle) {
+    const auto& [row, watching] = GetParam();
+    std::optional<NoChangeWatching> unwatched;
+    if (watching == Watching::Unwatched) {
+        unwatched.emplace();
+    }
+    InstallFolders::writeTree(folders.bundle(), row.bundle);
+    folders.installIllustrator(kCS3);
+    const QString bundle = folders.bundle();
+
+    const ChangeOnceCopied change(destination() + "/" + row.after, [&] { row.change(bundle); });
+    install();
+
+    ASSERT_TRUE(change.done());
+    const QString outcome = QString::fromUtf8(row.outcome);
+    QStringList windows{outcome, "windowMain"};
+    windows.sort();
+    EXPECT_EQ(openWindowNames(), windows);
+    if (outcome == QLatin1String("windowsSuccess")) {
+        EXPECT_EQ(byteTree(destination()), byteTree(bundle));
+    }
+}
+
+void exchange(const QString& first, const QString& second) {
+    ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(first).constData(), AT_FDCWD,
+                          QFile::encodeName(second).constData(), RENAME_EXCHANGE),
+              0)
+        << std::strerror(errno);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfChange, ChangeDuringTheCopy,
+    ::testing::Combine(
+        ::testing::Values(
+            ChangeRow{"EntryAdded",
+                      {"a", "b"},
+                      "a",
+                      [](const QString& bundle) { InstallFolders::writeTree(bundle, {"z"}); },
+                      "windowsSuccess"},
+            // A file and a folder with what it holds, moved in from outside the bundle.
+            ChangeRow{"EntriesMovedIn",
+                      {"a", "b"},
+                      "a",
+                      [](const QString& bundle) {
+                          InstallFolders::writeTree(bundle + "/..", {"outside/y", "outside/z/in"});
+                          ASSERT_TRUE(QDir().rename(bundle + "/../outside/y", bundle + "/y"));
+                          ASSERT_TRUE(QDir().rename(bundle + "/../outside/z", bundle + "/z"));
+                      },
+                      "windowsSuccess"},
+            ChangeRow{"EntryMovedIntoASubFolder",
+                      {"a/1", "a/2", "b"},
+                      "a/1",
+                      [](const QString& bundle) {
+                          InstallFolders::writeTree(bundle + "/..", {"outside/3"});
+                          ASSERT_TRUE(QDir().rename(bundle + "/../outside/3", bundle + "/a/3"));
+                      },
+                      "windowsSuccess"},
+            ChangeRow{"EntryRemovedAhead",
+                      {"a", "b", "c"},
+                      "a",
+                      [](const QString& bundle) { ASSERT_TRUE(QFile::remove(bundle + "/c")); },
+                      "windowsSuccess"},
+            // The entries after the copied one move up by one, so that one of them is passed over.
+            ChangeRow{"EntryRemovedBehind",
+                      {"a", "b", "c"},
+                      "a",
+                      [](const QString& bundle) { ASSERT_TRUE(QFile::remove(bundle + "/a")); },
+                      "windowFailure"},
+            // The folder being copied is no longer the one at its path, and the copy is a mix of
+            // the two versions.
+            ChangeRow{"ParentFolderSwapped",
+                      {"Contents/MacOS/1", "Contents/MacOS/2", "Contents/MacOS/3"},
+                      "Contents/MacOS/1",
+                      [](const QString& bundle) {
+                          InstallFolders::writeTree(bundle + "/..", {"new/MacOS/1", "new/MacOS/2",
+                                                                     "new/MacOS/3", "new/MacOS/4"});
+                          exchange(bundle + "/Contents", bundle + "/../new");
+                      },
+                      "windowFailure"}),
+        ::testing::Values(Watching::Watched, Watching::Unwatched)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Watching::Watched ? "" : "Unwatched");
+    });
+
+struct ShapeRow {
+    const char* name;
+    QStringList bundle;
+    int folders; // the bundle folder and every folder in it
+};
+
+void PrintTo(const ShapeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+QStringList manyFiles(const QString& folder, int files) {
+    QStringList entries;
+    for (int file = 0; file < files; ++file) {
+        entries.append(QStringLiteral("%1file%2").arg(folder).arg(file));
+    }
+    return entries;
+}
+
+class ListingsOfTheCopy : public InstallCopy,
+                          public ::testing::WithParamInterface<std::tuple<ShapeRow, Watching>> {};
+
+// Every folder of the bundle is listed once, whether or not its changes can be watched: listing a
+// folder again for each of its entries would make a large bundle take minutes.
+TEST_P(ListingsOfTheCopy, ListEachFolderOnce) {
+    const auto& [row, watching] = GetParam();
+    std::optional<NoChangeWatching> unwatched;
+    if (watching == Watching::Unwatched) {
+        unwatched.emplace();
+    }
+    InstallFolders::writeTree(folders.bundle(), row.bundle);
+    dateFoldersBack(folders.bundle());
+    folders.installIllustrator(kCS3);
+
+    const ListingCount count;
+    install();
+
+    EXPECT_EQ(openWindowNames(), (QStringList{"windowMain", "windowsSuccess"}));
+    EXPECT_EQ(count.listings(), static_cast<std::uint64_t>(row.folders));
+    EXPECT_EQ(byteTree(destination()), byteTree(folders.bundle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryShape, ListingsOfTheCopy,
+    ::testing::Combine(::testing::Values(ShapeRow{"Flat", manyFiles({}, 300), 1},
+                                         ShapeRow{"Nested",
+                                                  manyFiles("a/", 40) + manyFiles("a/b/", 40) +
+                                                      manyFiles("a/c/", 40) + manyFiles("d/", 40) +
+                                                      QStringList{"e/"},
+                                                  6}),
+                       ::testing::Values(Watching::Watched, Watching::Unwatched)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Watching::Watched ? "" : "Unwatched");
+    });
 
 } // namespace

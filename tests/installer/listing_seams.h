@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/folder_listing.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// While it lives, no folder can be watched for changes, as when the user's inotify queues or
+// watches are all taken: folder listings must then learn of changes in another way.
+class NoChangeWatching {
+public:
+    NoChangeWatching();
+    ~NoChangeWatching();
+    NoChangeWatching(const NoChangeWatching&) = delete;
+    NoChangeWatching& operator=(const NoChangeWatching&) = delete;
+
+private:
+    gui::FolderListing::StartWatch previous_;
+};
+
+// Counts the folder listings made while it lives.
+class ListingCount {
+public:
+    ListingCount();
+    ~ListingCount();
+    ListingCount(const ListingCount&) = delete;
+    ListingCount& operator=(const ListingCount&) = delete;
+
+    std::uint64_t listings() const { return listings_; }
+
+private:
+    static int read(const std::string& folder, std::vector<gui::FolderListing::Entry>& entries);
+
+    static inline std::uint64_t listings_ = 0;
+    gui::FolderListing::Read previous_;
+};
+
+// Dates the last change of every folder under the root, the root too, back to a time long past,
+// as for a bundle written well before it is installed, not within the clock's current step.
+void dateFoldersBack(const QString& root);

@@ -262,14 +262,15 @@ TEST_P(HeldStoredSetsTest, HostLayersASwitchAndASaveLeaveTheStoredEntries) {
 
     // The user's own change of the sets stores the list as shown, and then it is no more held.
     newSet("New", {0});
+    const StoredEntries stored = EntriesOf(document);
+    EXPECT_NE(stored, entries);
+    host().user().addLayer("Later");
+    EXPECT_NE(EntriesOf(document), stored) << "the layers stored by index moved";
     const std::vector<SetView> shown = sets();
     host().user().newDocument({"Again"});
     host().user().switchTo(document);
     EXPECT_EQ(sets(), shown);
     EXPECT_EQ(messages().size(), 2 * row.messages.size());
-    const StoredEntries stored = EntriesOf(document);
-    host().user().addLayer("Later");
-    EXPECT_NE(EntriesOf(document), stored) << "the layers stored by index moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(

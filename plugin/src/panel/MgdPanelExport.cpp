@@ -74,7 +74,7 @@ std::string CodeText(const char* what, ASErr code) {
 }
 
 // While the export waits in the host's calls, the write notifier and the stored sets' reader
-// read these two fields; every way out of the export leaves them at rest.
+// read these fields; every way out of the export leaves them at rest.
 class ExportChannel {
 public:
     explicit ExportChannel(MgdPanel& panel) : mPanel(panel) { mPanel.mExportRunning = 1; }

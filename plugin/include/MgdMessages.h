@@ -43,7 +43,9 @@ inline constexpr const char* kMgdNotClearedText = "Error: seemed not cleared";
 inline constexpr const char* kMgdUnknownCommandText = "Error: unknown command menu id!";
 inline constexpr const char* kMgdUnknownVersionText = "Error: unknown document version!";
 inline constexpr const char* kMgdDamagedSetsText =
-    "The sets stored in this document are damaged: only the sets that could be read are shown.";
+    "The sets stored in this document are damaged: only the sets that could be read are shown. "
+    "The document keeps them as they are until you next change the sets, which stores the sets "
+    "shown in their place.";
 
 // Export. The texts that name a file or folder are followed by its name in parentheses; the
 // ones that end in ':' by the code of the failure.

@@ -139,14 +139,20 @@ public:
     static ASErr SaveHierLayerToDocDic(IADMItem item);
     // Fills the empty list from the current document's dictionary and applies an export
     // command stored there. Damaged stored data is read as far as it is sound and told to
-    // the user once; it stays in the document until the next write. Throws ai::Error 'CANT'
-    // when the item counters are not 0 or the host makes no item.
+    // the user once; it stays in the document until the user changes the sets (see
+    // mStoredSetsHeld). Throws ai::Error 'CANT' when the item counters are not 0 or the host
+    // makes no item.
     static ASErr CreateHierLayerFromDocDic(IADMItem item);
     // Stores the export command in the current document; `item` is not used.
     static ASErr SaveCommandToDocDic(ADMItemRef item, int32_t command);
-    // The end of every change of the sets: the dictionary write, then the host's undo call and
+    // The end of every change the user makes to the sets themselves (New, Edit, Duplicate,
+    // Rename, Delete, a drag, Undo, Redo): the dictionary write, then the host's undo call and
     // modified mark. Answers the write's error, else the modified mark's result.
     static ASErr FinishSetCommand(IADMItem item);
+    // The end of a change that follows the host or the list's own state (a host layer change, a
+    // selection, an expansion, an eye click): the same, except that while the stored sets are
+    // held nothing is written.
+    static ASErr FinishFollowingChange(IADMItem item);
     // The export filter's steps on an export copy as it is opened: the document's layers that
     // no set of the list holds are deleted; then, for the exports with linked files, every
     // linked file that exists outside the document's folder is copied into it under a free
@@ -209,6 +215,13 @@ public:
     uint8_t mEventBusy = 0;
     int32_t mExportCommand = 0;
     int32_t mKeepSetIndex = -1;
+    // 1 while the current document's stored sets could not all be read (another version,
+    // damage, a failed read): the list shows less than the document stores, so only the user's
+    // own change of the sets may replace what is stored.
+    uint8_t mStoredSetsHeld = 0;
+    // 1 while an export runs: the documents it opens and the switches back to the user's
+    // document repeat no alert about stored sets that the user has seen.
+    uint8_t mExportRunning = 0;
 
 private:
     // After a host layer change: the refresh, and the write when anything changed.

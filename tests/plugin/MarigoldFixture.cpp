@@ -42,6 +42,7 @@ void MarigoldFixture::TearDown() {
         ADD_FAILURE() << "a prompt of the host went unanswered: " << prompt;
     }
     if (mPlugin == nullptr) {
+        expectNoMisuse();
         return;
     }
     if (host().running()) {
@@ -51,6 +52,20 @@ void MarigoldFixture::TearDown() {
         host().unload(mPlugin);
     }
     EXPECT_EQ(host().liveBlocks(), 0u) << "blocks of the host's memory the plug-in never freed";
+    expectNoMisuse();
+}
+
+void MarigoldFixture::expectNoMisuse() {
+    for (const std::string& entry : host().misuse().entries()) {
+        ADD_FAILURE() << "host interface misuse: " << entry;
+    }
+    host().misuse().clear();
+}
+
+std::vector<std::string> MarigoldFixture::takeMisuse() {
+    std::vector<std::string> entries = host().misuse().entries();
+    host().misuse().clear();
+    return entries;
 }
 
 void MarigoldFixture::startMarigold() {

@@ -72,9 +72,14 @@ class MarigoldFixture : public fixtures::HostFixture {
 protected:
     // Shuts the plug-in down and unloads it (the host's own shut-down when the host runs, else
     // message by message), then checks that every block of the host's memory it took is back.
-    // A dialog run or a host prompt that found no answer fails the test; a test that makes one
-    // on purpose clears it.
+    // A dialog run or a host prompt that found no answer fails the test, and so does a misuse
+    // of the host's interface that the host logged, also at the plug-in's shut-down; a test
+    // that makes one on purpose takes it from the log and checks it.
     void TearDown() override;
+    // Fails the test for every misuse the host logged so far, then empties the log.
+    void expectNoMisuse();
+    // The misuses the host logged so far, in order; the log is emptied.
+    std::vector<std::string> takeMisuse();
 
     // Registers the plug-in linked into the test and starts the application.
     void startMarigold();

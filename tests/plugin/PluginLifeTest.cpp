@@ -76,6 +76,9 @@ TEST_F(PluginLifeTest, AFailingFifthNotifierEndsStartUpWithItsCode) {
               std::vector<std::string>(kNotifierTypes.begin(), kNotifierTypes.begin() + 4));
     EXPECT_NE(host().menus().find({"Window", "Marigold"}), nullptr)
         << "what earlier steps added stays";
+    // The host logs the start-up that failed, which is the case under test.
+    EXPECT_EQ(takeMisuse(), std::vector<std::string>{"Startup: plug-in Marigold.aip answered " +
+                                                     std::to_string(refused)});
 }
 
 TEST_F(PluginLifeTest, ShutDownWithoutApplicationStartReleasesEverySuite) {
@@ -191,6 +194,7 @@ struct BrokenPanelRow {
     const char* name;
     std::vector<std::string> removed;
     bool windowMade;
+    std::string told; // how the host's log begins that tells of the missing resource
 };
 
 class BrokenPanelTest : public MarigoldFixture,
@@ -208,19 +212,25 @@ TEST_P(BrokenPanelTest, ApplicationStartAnswersAnError) {
     EXPECT_EQ(panel() != nullptr, GetParam().windowMade);
     EXPECT_EQ(host().shutdown(), 0);
     EXPECT_EQ(host().liveBlocks(), 0u);
-    // A window whose set-up failed is recorded by the host as a fault of the run; here it is
-    // the case under test.
+    // A window whose set-up failed is recorded by the host as a fault of the run, and the
+    // missing resource is logged; here both are the case under test.
     host().dialogs().clearRunErrors();
+    const std::vector<std::string> misuse = takeMisuse();
+    ASSERT_EQ(misuse.size(), 1u) << "only the missing resource";
+    EXPECT_EQ(misuse[0].rfind(GetParam().told, 0), 0u) << misuse[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BrokenPanelTest,
-    ::testing::Values(
-        BrokenPanelRow{"NoPanelDialog", {"/dialogs/" + std::to_string(kMgdPanelDialogID)}, false},
-        BrokenPanelRow{"NoPanelIcons",
-                       {"/icons/" + std::to_string(kMgdPanelIconID),
-                        "/icons/" + std::to_string(kMgdPanelIconAltID)},
-                       true}),
+    ::testing::Values(BrokenPanelRow{"NoPanelDialog",
+                                     {"/dialogs/" + std::to_string(kMgdPanelDialogID)},
+                                     false,
+                                     "ADM Dialog Suite Create: no dialog resource 17200"},
+                      BrokenPanelRow{"NoPanelIcons",
+                                     {"/icons/" + std::to_string(kMgdPanelIconID),
+                                      "/icons/" + std::to_string(kMgdPanelIconAltID)},
+                                     true,
+                                     "ADM Icon Suite GetFromResource: no icon resource 17201"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -61,13 +61,10 @@ const Button kPrint{kMgdPrintButtonItem, kPrintPopup, &MgdPanel::mPopupResult};
 
 class PopupButtonsTest : public SetListFixture {
 protected:
-    // Among other things, the hand coming up after a popup ended must reach no popup that is
-    // gone.
+    // The fixture fails the test on any misuse of the host: among other things, the hand
+    // coming up after a popup ended must reach no popup that is gone.
     void TearDown() override {
         if (hasHost()) {
-            for (const auto& entry : host().misuse().entries()) {
-                ADD_FAILURE() << "host interface misuse: " << entry;
-            }
             EXPECT_EQ(host().dialogs().pendingPopupAnswers(), 0u) << "a popup never opened";
         }
         SetListFixture::TearDown();

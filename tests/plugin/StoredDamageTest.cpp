@@ -1,9 +1,12 @@
 // Stored sets that are damaged or foreign: the reader touches nothing outside the entries it
 // read, loads what is sound, skips what is not, tells the user once, and leaves the stored
 // entries as they were until the user's next change rewrites them.
+#include "ExportFixture.h"
 #include "SetListFixture.h"
 #include "StoredSets.h"
 
+#include "MgdCommandMenuId.h"
+#include "MgdPanel.h"
 #include "MgdResourceIds.h"
 
 #include "fixtures/DocumentBuilder.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +26,9 @@ using Titles = std::vector<std::string>;
 using Value = host::Dictionary::Value;
 
 const std::string kDamaged =
-    "The sets stored in this document are damaged: only the sets that could be read are shown.";
+    "The sets stored in this document are damaged: only the sets that could be read are shown. "
+    "The document keeps them as they are until you next change the sets, which stores the sets "
+    "shown in their place.";
 
 // Three sets over the layers Ink and Paper: A holds Ink, B Paper, C both.
 std::vector<StoredSet> Sound() {
@@ -50,8 +56,17 @@ struct DamageRow {
     bool damaged;
 };
 
-class StoredDamageTest : public SetListFixture, public ::testing::WithParamInterface<DamageRow> {
+class StoredSetsFixture : public SetListFixture {
 protected:
+    // Marigold started, then the document "Stored" with the layers Ink and Paper and these
+    // entries opened.
+    host::Document& openStored(const StoredEntries& entries) {
+        startWithDocument({"Plain"});
+        fixtures::DocumentBuilder builder("Stored");
+        builder.layers({"Ink", "Paper"});
+        AddEntries(builder, entries);
+        return builder.openIn(host());
+    }
     Titles loaded() {
         Titles shown;
         for (const SetView& set : sets()) {
@@ -65,15 +80,14 @@ protected:
     }
 };
 
+class StoredDamageTest : public StoredSetsFixture,
+                         public ::testing::WithParamInterface<DamageRow> {};
+
 TEST_P(StoredDamageTest, LoadsTheSoundSetsAndKeepsTheStoredEntries) {
     const DamageRow& row = GetParam();
-    startWithDocument({"Plain"});
     StoredEntries entries = Intact();
     row.damage(entries);
-    fixtures::DocumentBuilder builder("Stored");
-    builder.layers({"Ink", "Paper"});
-    AddEntries(builder, entries);
-    host::Document& document = builder.openIn(host());
+    host::Document& document = openStored(entries);
 
     EXPECT_EQ(loaded(), row.loaded);
     EXPECT_EQ(messages(), row.damaged ? Titles{kDamaged} : Titles{});
@@ -202,20 +216,242 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Stored sets the list could not all show are held: the writes that follow the host's layers, a
+// document switch or a save leave them as they are, whatever made the reader stop.
+struct HeldRow {
+    const char* name;
+    void (*damage)(StoredEntries& intact);
+    Titles loaded;
+    Titles messages;
+    Titles errors;
+};
+
+class HeldStoredSetsTest : public StoredSetsFixture,
+                           public ::testing::WithParamInterface<HeldRow> {};
+
+TEST_P(HeldStoredSetsTest, HostLayersASwitchAndASaveLeaveTheStoredEntries) {
+    const HeldRow& row = GetParam();
+    StoredEntries entries = Intact();
+    row.damage(entries);
+    host::Document& document = openStored(entries);
+    ASSERT_EQ(loaded(), row.loaded);
+    EXPECT_EQ(messages(), row.messages);
+    EXPECT_EQ(errors(), row.errors);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a layer added", [&] { host().user().addLayer("Added"); }},
+        {"that layer deleted", [&] { host().user().deleteLayer(*document.layers.front()); }},
+        {"a layer added below", [&] { host().user().addLayer("Below", 2); }},
+        {"a layer hidden", [&] { host().user().setVisible(*document.layers.front(), false); }},
+        {"a layer moved", [&] { host().user().moveLayer(*document.layers.front(), 2); }},
+        {"a switch away and back",
+         [&] {
+             host().user().newDocument({"Elsewhere"});
+             host().user().switchTo(document);
+         }},
+        {"a save", [&] { host().user().save(document, tempRoot() / "stored.ai"); }},
+    };
+    for (const auto& [step, act] : steps) {
+        act();
+        EXPECT_EQ(EntriesOf(document), entries) << "after " << step;
+    }
+    // Every switch back reads the same stored sets again and says so again; the export is
+    // the only road that reads quietly.
+    EXPECT_EQ(errors().size(), 2 * row.errors.size());
+    EXPECT_EQ(messages().size(), 2 * row.messages.size());
+
+    // The user's own change of the sets stores the list as shown, and then it is no more held.
+    newSet("New", {0});
+    const StoredEntries stored = EntriesOf(document);
+    EXPECT_NE(stored, entries);
+    host().user().addLayer("Later");
+    EXPECT_NE(EntriesOf(document), stored) << "the layers stored by index moved";
+    const std::vector<SetView> shown = sets();
+    host().user().newDocument({"Again"});
+    host().user().switchTo(document);
+    EXPECT_EQ(sets(), shown);
+    EXPECT_EQ(messages().size(), 2 * row.messages.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HeldStoredSetsTest,
+    ::testing::Values(HeldRow{"NewerVersion",
+                              [](StoredEntries& e) { e["Marigold_Key_DocVersion"] = 3; },
+                              {},
+                              {},
+                              {"Error: unknown document version!"}},
+                      HeldRow{"NegativeNameUnits",
+                              [](StoredEntries& e) { e["Marigold_Key_DocSetNameLen"] = -1; },
+                              {},
+                              {kDamaged},
+                              {}},
+                      HeldRow{"SetCountBelowTheRecords",
+                              [](StoredEntries& e) { e["Marigold_Key_DocSetCount"] = 2; },
+                              {"A[Ink]", "B[Paper]"},
+                              {kDamaged},
+                              {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A document storing three sets whose set count says two: A and B are shown, C is held. A
+// gesture on the list that only follows its state leaves the stored entries; the first
+// change of the sets themselves stores the list as shown.
+class ListGestureTest;
+
+struct ListGestureRow {
+    const char* name;
+    std::function<void(ListGestureTest&)> act;
+    bool changesTheSets;
+};
+
+class ListGestureTest : public StoredSetsFixture,
+                        public ::testing::WithParamInterface<ListGestureRow> {
+public:
+    void select(const std::vector<int32_t>& sets) { selectSets(sets); }
+    void expand(int32_t set) {
+        ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {set}));
+    }
+    void eye(int32_t set) { ASSERT_TRUE(clickEye(set)); }
+    void command(int32_t menu) { ASSERT_TRUE(chooseCommand(menu)); }
+    void button(int32_t item) { clickButton(item); }
+    void rename(const std::u16string& name) { answerRename(DialogChoice{name, std::nullopt}); }
+    void add(const std::string& name) { newSet(name, {1}); }
+};
+
+TEST_P(ListGestureTest, OnlyAChangeOfTheSetsReplacesTheHeldEntries) {
+    const ListGestureRow& row = GetParam();
+    StoredEntries entries = Intact();
+    entries["Marigold_Key_DocSetCount"] = 2;
+    host::Document& document = openStored(entries);
+    ASSERT_EQ(loaded(), (Titles{"A[Ink]", "B[Paper]"}));
+
+    row.act(*this);
+
+    if (!row.changesTheSets) {
+        EXPECT_EQ(EntriesOf(document), entries);
+        return;
+    }
+    EXPECT_NE(EntriesOf(document), entries);
+    // What is stored now is the list as shown, read back without damage.
+    const std::vector<SetView> shown = sets();
+    host().user().newDocument({"Elsewhere"});
+    host().user().switchTo(document);
+    EXPECT_EQ(sets(), shown);
+    EXPECT_EQ(messages(), Titles{kDamaged});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ListGestureTest,
+    ::testing::Values(ListGestureRow{"SelectOne", [](ListGestureTest& t) { t.select({0}); }, false},
+                      ListGestureRow{"SelectTwo",
+                                     [](ListGestureTest& t) {
+                                         t.select({0, 1});
+                                     },
+                                     false},
+                      ListGestureRow{"Expand", [](ListGestureTest& t) { t.expand(1); }, false},
+                      ListGestureRow{"Eye", [](ListGestureTest& t) { t.eye(0); }, false},
+                      ListGestureRow{"New", [](ListGestureTest& t) { t.add("New"); }, true},
+                      ListGestureRow{"Duplicate",
+                                     [](ListGestureTest& test) {
+                                         test.select({0});
+                                         test.command(kMenuSetDuplicate);
+                                     },
+                                     true},
+                      ListGestureRow{"Rename",
+                                     [](ListGestureTest& test) {
+                                         test.select({0});
+                                         test.rename(u"Renamed");
+                                         test.button(kMgdRenameButtonItem);
+                                     },
+                                     true},
+                      ListGestureRow{"Delete",
+                                     [](ListGestureTest& test) {
+                                         test.select({1});
+                                         test.button(kMgdDeleteButtonItem);
+                                     },
+                                     true},
+                      ListGestureRow{"UndoOfAnEyeClick",
+                                     [](ListGestureTest& test) {
+                                         test.eye(0);
+                                         test.button(kMgdUndoButtonItem);
+                                     },
+                                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // An export command of the wrong type is ignored: every set loads, and the key goes.
 TEST_F(StoredDamageTest, ACommandOfTheWrongTypeLoadsEverySetAndGoes) {
-    startWithDocument({"Plain"});
     StoredEntries entries = Intact();
     entries["Marigold_Key_CommandMenu"] = Bytes{0, 0, 0, 7};
-    fixtures::DocumentBuilder builder("Stored");
-    builder.layers({"Ink", "Paper"});
-    AddEntries(builder, entries);
-    host::Document& document = builder.openIn(host());
+    host::Document& document = openStored(entries);
 
     EXPECT_EQ(loaded(), kAll);
     EXPECT_EQ(messages(), Titles{kDamaged});
     entries.erase("Marigold_Key_CommandMenu");
     EXPECT_EQ(EntriesOf(document), entries);
+}
+
+// An export of a document whose stored sets are held cuts each copy down to the sets shown,
+// whatever is stored: A's stored name is too long to show, so only B and C are shown.
+class HeldExportTest : public ExportFixture {
+protected:
+    host::Document& startHeld() {
+        mEntries = StoreSets({StoredSet{std::u16string(300, u'a'), false, false, false, {0}},
+                              StoredSet{u"B", false, false, false, {1}},
+                              StoredSet{u"C", false, false, false, {2}}});
+        fixtures::DocumentBuilder builder;
+        builder.layers({"L1", "L2", "L3"});
+        AddEntries(builder, mEntries);
+        host::Document& document = startWithSavedDocument(builder);
+        EXPECT_EQ(setNames(), (Names{"B", "C"}));
+        EXPECT_EQ(messages(), Names{kDamaged});
+        return document;
+    }
+    using Names = std::vector<std::string>;
+    StoredEntries mEntries;
+};
+
+TEST_F(HeldExportTest, EachSetFileHoldsTheSetItsFolderNamesAndTellsNothingAgain) {
+    host::Document& document = startHeld();
+    // The host's layers move under the held records: L1, stored at index 0, goes.
+    host().user().deleteLayer(*document.layers.front());
+    ASSERT_EQ(EntriesOf(document), mEntries);
+
+    exportFromMenu(kMenuExportEachSet, out());
+
+    EXPECT_EQ(tree(out()), (Names{"Bfolder/", "Bfolder/Poster copyB.ai", "Cfolder/",
+                                  "Cfolder/Poster copyC.ai", "Poster copymaster.ai"}));
+    const WrittenDocument b = read(out() / "Bfolder" / "Poster copyB.ai");
+    EXPECT_EQ(b.sets, Names{"B"});
+    EXPECT_EQ(b.layers, Names{"L2"});
+    const WrittenDocument c = read(out() / "Cfolder" / "Poster copyC.ai");
+    EXPECT_EQ(c.sets, Names{"C"});
+    EXPECT_EQ(c.layers, Names{"L3"});
+    EXPECT_EQ(read(out() / "Poster copymaster.ai").sets, (Names{"B", "C"}));
+
+    // The alert the user saw when the document opened is all: the copies and the returns to
+    // the document during the export repeat it not.
+    EXPECT_EQ(messages(), Names{kDamaged});
+    EXPECT_EQ(&host().user().currentDocument(), &document);
+    EXPECT_EQ(setNames(), (Names{"B", "C"}));
+    EXPECT_EQ(EntriesOf(document), mEntries);
+    EXPECT_EQ(panelObject().mExportRunning, 0);
+}
+
+// The selection the list shows, not the one stored, names the sets the copy keeps.
+TEST_F(HeldExportTest, TheSelectedSetsCopyHoldsTheSetsSelectedInTheList) {
+    host::Document& document = startHeld();
+    selectSets({1});
+    ASSERT_EQ(EntriesOf(document), mEntries);
+
+    exportFromMenu(kMenuExportSelectedSets, out());
+
+    const WrittenDocument copy = read(out() / "Poster copy.ai");
+    EXPECT_EQ(copy.sets, Names{"C"});
+    EXPECT_EQ(copy.layers, Names{"L3"});
+    EXPECT_EQ(messages(), Names{kDamaged});
+    EXPECT_EQ(EntriesOf(document), mEntries);
+    // Read again on the return from the copy: still held, still as stored.
+    host().user().addLayer("Later");
+    EXPECT_EQ(EntriesOf(document), mEntries);
 }
 
 } // namespace

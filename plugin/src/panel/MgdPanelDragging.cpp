@@ -128,11 +128,7 @@ ASBoolean ListTracking::ModifierClick() {
     }
     const IADMItem listItem(mListItem);
     MgdPanel::SetButtonMenuEnabled(listItem);
-    if (MgdPanel::SaveHierLayerToDocDic(listItem) != kNoErr) {
-        return 0;
-    }
-    sAIUndo->SetKind(1);
-    if (sAIDocument->SetDocumentModified(1) != kNoErr) {
+    if (MgdPanel::FinishFollowingChange(listItem) != kNoErr) {
         return 0;
     }
     return Default();

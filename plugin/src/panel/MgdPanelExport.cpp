@@ -12,6 +12,7 @@
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
+#include "MgdShownSetsForCopy.h"
 
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
@@ -73,13 +74,14 @@ std::string CodeText(const char* what, ASErr code) {
 }
 
 // While the export waits in the host's calls, the write notifier and the stored sets' reader
-// read these two fields; every way out of the export leaves them at rest.
+// read these fields; every way out of the export leaves them at rest.
 class ExportChannel {
 public:
-    explicit ExportChannel(MgdPanel& panel) : mPanel(panel) {}
+    explicit ExportChannel(MgdPanel& panel) : mPanel(panel) { mPanel.mExportRunning = 1; }
     ~ExportChannel() {
         mPanel.mExportCommand = 0;
         mPanel.mKeepSetIndex = -1;
+        mPanel.mExportRunning = 0;
     }
     ExportChannel(const ExportChannel&) = delete;
     ExportChannel& operator=(const ExportChannel&) = delete;
@@ -338,16 +340,25 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
     }
 
     const ExportChannel channel(*panel);
+    // The copies are cut down by the sets the copy stores: those must be the sets shown.
+    MgdShownSetsForCopy shown(item);
+    if ((error = shown.Store()) != kNoErr) {
+        return error;
+    }
     panel->mExportCommand = static_cast<int32_t>(command);
     panel->mExportSavedPath.MakeEmpty();
     panel->mExportColorModel = -1;
     const ASErr played =
         sAIActionManager->PlayActionEvent(kSaveACopyAction, kDialogMode, block.Get());
     panel->mExportCommand = 0;
+    const ASErr restored = shown.Restore();
     const ASErr cleared = DeleteCommandFromCurrentDocument();
     error = block.Dispose();
     if (error != kNoErr) {
         return error;
+    }
+    if (restored != kNoErr) {
+        return restored;
     }
     if (played == kCanceledErr) {
         return kNoErr;

@@ -218,7 +218,7 @@ void MgdPanel::EyeconCheckNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
         }
         RecordHistoryData(IADMItem(item));
         SetButtonMenuEnabled(IADMItem(item));
-        FinishSetCommand(IADMItem(item));
+        FinishFollowingChange(IADMItem(item));
     } catch (...) {
         // Nothing may pass into the host; what was applied stays.
     }

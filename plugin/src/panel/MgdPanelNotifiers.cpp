@@ -122,7 +122,7 @@ ASErr MgdPanel::RefreshAfterLayerChange() {
     if (error != kNoErr) {
         return error;
     }
-    return FinishSetCommand(listItem);
+    return FinishFollowingChange(listItem);
 }
 
 // Selection and expansion changes reach the document at once, but not the history.
@@ -134,7 +134,7 @@ void MgdPanel::HierLayerNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
             return;
         }
         SetButtonMenuEnabled(IADMItem(item));
-        FinishSetCommand(IADMItem(item));
+        FinishFollowingChange(IADMItem(item));
     } catch (...) {
         // Nothing may pass into the host.
     }

@@ -187,15 +187,15 @@ ASErr MgdPanel::SetUpWindow() {
     sADMList->SetMenuID(sADMItem->GetList(menuItem), plugin, kMgdPanelMenuID, nullptr);
     SetButtonMenuEnabled(IADMItem(menuItem));
 
-    error = sADMDialog->SetIcon(dialog, 0,
-                                sADMIcon->GetFromResource(plugin, nullptr, kMgdPanelIconID, 0));
-    if (error != kNoErr) {
-        return error;
-    }
-    error = sADMDialog->SetIcon(dialog, 1,
-                                sADMIcon->GetFromResource(plugin, nullptr, kMgdPanelIconAltID, 0));
-    if (error != kNoErr) {
-        return error;
+    // An icon the bundle lacks (the host tells of it) is answered as the host answers a
+    // missing icon, without handing it the null.
+    static constexpr int32_t kIcons[] = {kMgdPanelIconID, kMgdPanelIconAltID};
+    for (int32_t index = 0; index < 2; ++index) {
+        const ADMIconRef icon = sADMIcon->GetFromResource(plugin, nullptr, kIcons[index], 0);
+        error = icon != nullptr ? sADMDialog->SetIcon(dialog, index, icon) : kBadParameterErr;
+        if (error != kNoErr) {
+            return error;
+        }
     }
 
     // The window's own notify procedure lays it out for the first time.

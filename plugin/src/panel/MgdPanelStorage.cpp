@@ -10,7 +10,9 @@
 #include "MgdDocumentLayers.h"
 #include "MgdMessages.h"
 #include "MgdPanelEntries.h"
+#include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
+#include "MgdShownSetsForCopy.h"
 
 #include "kit/Error.h"
 #include "kit/Suites.h"
@@ -208,9 +210,12 @@ private:
     ASErr BuildLayers(ADMListEntryRef set, const std::vector<int32_t>& records);
     bool KeptByFilter(int32_t position, int32_t selected) const;
     // Deletes the command key whatever happened, shows the damage once, gives back `result`.
+    // The stored sets stay held.
     ASErr CleanUp(ASErr result);
-    // The end of a read that went through: the command key's deletion decides the answer.
+    // The end of a read that went through: the command key's deletion decides the answer. The
+    // stored sets stay held when they were damaged and not written since.
     ASErr Finish();
+    ASErr Close();
 
     MgdPanel& mPanel;
     IADMItem mItem;
@@ -219,6 +224,7 @@ private:
     HeldDictionary mDictionary;
     StoredKeys mKeys{};
     bool mDamaged = false;
+    bool mRewritten = false;  // the filtered read stored the list it kept
     bool mStoredSets = false; // set count, set block, name length and name block all there
 
     int32_t mCommand = 0;
@@ -231,16 +237,21 @@ private:
     StoredBlock mLayerData;
 };
 
-ASErr StoredSetReader::Finish() {
+ASErr StoredSetReader::Close() {
     const ASErr error = sAIDictionary->DeleteEntry(mDictionary.get(), mKeys.command);
-    if (mDamaged) {
+    if (mDamaged && mPanel.mExportRunning == 0) {
         MgdShowUserMessage(mPanel, kMgdDamagedSetsText);
     }
     return error;
 }
 
+ASErr StoredSetReader::Finish() {
+    mPanel.mStoredSetsHeld = mDamaged && !mRewritten ? 1 : 0;
+    return Close();
+}
+
 ASErr StoredSetReader::CleanUp(ASErr result) {
-    Finish();
+    Close();
     return result;
 }
 
@@ -329,6 +340,7 @@ ASErr StoredSetReader::Read() {
         }
         if (error == kNoErr) {
             error = MgdPanel::SaveHierLayerToDocDic(mItem);
+            mRewritten = error == kNoErr;
         }
         if (error == kNoErr) {
             sAIUndo->SetKind(1);
@@ -499,9 +511,103 @@ ASErr StoredSetReader::BuildLayers(ADMListEntryRef set, const std::vector<int32_
     return kNoErr;
 }
 
+// The entries that hold the sets, without the command key, in the stored format's order.
+std::vector<AIDictKey> SetKeys() {
+    const StoredKeys keys = MakeKeys();
+    return {keys.version,    keys.setData,   keys.setCount,  keys.nameData,
+            keys.nameLength, keys.layerData, keys.layerCount};
+}
+
+using RawEntry = MgdShownSetsForCopy::Entry;
+
+// An entry as it stands, of whichever kind.
+ASErr ReadRaw(AIDictionaryRef dictionary, AIDictKey key, RawEntry* out) {
+    *out = RawEntry{};
+    if (sAIDictionary->IsKnown(dictionary, key) == 0) {
+        return kNoErr;
+    }
+    const ASErr error = sAIDictionary->GetIntegerEntry(dictionary, key, &out->value);
+    if (error == kNoErr) {
+        out->kind = RawEntry::Kind::Integer;
+        return kNoErr;
+    }
+    StoredBlock block;
+    const ASErr blockError = ReadBlock(dictionary, key, &block);
+    if (blockError != kNoErr) {
+        return blockError;
+    }
+    if (!block.sound) {
+        return error;
+    }
+    out->kind = RawEntry::Kind::Bytes;
+    out->bytes = std::move(block.bytes);
+    return kNoErr;
+}
+
+ASErr WriteRaw(AIDictionaryRef dictionary, AIDictKey key, const RawEntry& entry) {
+    switch (entry.kind) {
+    case RawEntry::Kind::Integer:
+        return sAIDictionary->SetIntegerEntry(dictionary, key, entry.value);
+    case RawEntry::Kind::Bytes:
+        return WriteBlock(dictionary, key, entry.bytes);
+    case RawEntry::Kind::Absent:
+        break;
+    }
+    return sAIDictionary->DeleteEntry(dictionary, key);
+}
+
 } // namespace
 
+ASErr MgdShownSetsForCopy::Store() {
+    if (MgdPanel::GetThisPointer(mItem.GetRef())->mStoredSetsHeld == 0) {
+        return kNoErr;
+    }
+    {
+        HeldDictionary held;
+        ASErr error = held.Obtain();
+        if (error != kNoErr) {
+            return error;
+        }
+        std::vector<Entry> entries;
+        for (const AIDictKey key : SetKeys()) {
+            entries.emplace_back();
+            if ((error = ReadRaw(held.get(), key, &entries.back())) != kNoErr) {
+                return error;
+            }
+        }
+        mEntries = std::move(entries);
+    }
+    mStored = true;
+    const ASErr error = MgdPanel::SaveHierLayerToDocDic(mItem);
+    if (error != kNoErr) {
+        Restore();
+    }
+    return error;
+}
+
+ASErr MgdShownSetsForCopy::Restore() {
+    if (!mStored) {
+        return kNoErr;
+    }
+    mStored = false;
+    HeldDictionary held;
+    ASErr error = held.Obtain();
+    const std::vector<AIDictKey> keys = SetKeys();
+    for (std::size_t n = 0; n < keys.size() && error == kNoErr; ++n) {
+        error = WriteRaw(held.get(), keys[n], mEntries[n]);
+    }
+    return error;
+}
+
+MgdShownSetsForCopy::~MgdShownSetsForCopy() {
+    Restore();
+}
+
 bool MgdStoredLayersMoved(IADMItem listItem) {
+    // Without a document there is no dictionary to ask.
+    if (!MgdAnyDocumentOpen()) {
+        return false;
+    }
     const ADMHierarchyListRef list = MgdSetListOf(listItem);
     HeldDictionary held;
     if (held.Obtain() != kNoErr) {
@@ -632,6 +738,8 @@ ASErr MgdPanel::CreateHierLayerFromDocDic(IADMItem item) {
         MgdShowErrorAlert(kMgdNotClearedText);
         throw ai::Error(kCantHappenErr);
     }
+    // Held until the read shows that the list holds everything the document stores.
+    panel->mStoredSetsHeld = 1;
     StoredSetReader reader(*panel, item);
     return reader.Read();
 }
@@ -647,9 +755,19 @@ ASErr MgdPanel::SaveCommandToDocDic(ADMItemRef, int32_t command) {
 }
 
 ASErr MgdPanel::FinishSetCommand(IADMItem item) {
+    MgdPanel* panel = GetThisPointer(item.GetRef());
     const ASErr error = SaveHierLayerToDocDic(item);
     if (error != kNoErr) {
         return error;
+    }
+    panel->mStoredSetsHeld = 0;
+    sAIUndo->SetKind(1);
+    return sAIDocument->SetDocumentModified(1);
+}
+
+ASErr MgdPanel::FinishFollowingChange(IADMItem item) {
+    if (GetThisPointer(item.GetRef())->mStoredSetsHeld == 0) {
+        return FinishSetCommand(item);
     }
     sAIUndo->SetKind(1);
     return sAIDocument->SetDocumentModified(1);

@@ -41,7 +41,6 @@ TEST_F(DictionaryTest, KeysAreTheSameForTheSameNameForTheWholeRun) {
 
 TEST_F(DictionaryTest, EntriesReadWriteAndDeleteAsTheDocumentShows) {
     const AIDictKey version = dict->Key("Marigold_Key_DocVersion");
-    const AIDictKey data = dict->Key("Marigold_Key_DocSetData");
     const AIDictKey absent = dict->Key("Marigold_Key_CommandMenu");
 
     EXPECT_EQ(dict->IsKnown(ref, version), 1);
@@ -51,13 +50,33 @@ TEST_F(DictionaryTest, EntriesReadWriteAndDeleteAsTheDocumentShows) {
     EXPECT_EQ(dict->GetIntegerEntry(ref, version, &number), kNoErr);
     EXPECT_EQ(number, 2);
     EXPECT_EQ(dict->GetIntegerEntry(ref, absent, &number), kNotFoundErr);
-    EXPECT_EQ(dict->GetIntegerEntry(ref, data, &number), kBadParameterErr); // a byte block
     EXPECT_EQ(dict->SetIntegerEntry(ref, absent, -9), kNoErr);
     EXPECT_EQ(std::get<int32_t>(*document->dictionary.find("Marigold_Key_CommandMenu")), -9);
 
     EXPECT_EQ(dict->DeleteEntry(ref, absent), kNoErr);
     EXPECT_EQ(dict->DeleteEntry(ref, absent), kNoErr); // absent: still 0
     EXPECT_FALSE(document->dictionary.has("Marigold_Key_CommandMenu"));
+}
+
+// An entry read as the other kind is answered as the interface says, without a misuse: the
+// value and the size asked for stay untouched.
+TEST_F(DictionaryTest, AnEntryOfTheOtherKindIsAnsweredWithoutAMisuse) {
+    host().misuse().clear();
+    int32_t number = 7;
+    EXPECT_EQ(dict->GetIntegerEntry(ref, dict->Key("Marigold_Key_DocSetData"), &number),
+              kBadParameterErr);
+    EXPECT_EQ(number, 7);
+    int32_t size = 0;
+    EXPECT_EQ(dict->GetBinaryEntry(ref, dict->Key("Marigold_Key_DocVersion"), nullptr, &size),
+              kBadParameterErr);
+    EXPECT_EQ(size, 0);
+    std::vector<uint8_t> buffer(8, 0xAA);
+    size = 8;
+    EXPECT_EQ(dict->GetBinaryEntry(ref, dict->Key("Marigold_Key_DocVersion"), buffer.data(), &size),
+              kBadParameterErr);
+    EXPECT_EQ(size, 8);
+    EXPECT_EQ(buffer, std::vector<uint8_t>(8, 0xAA));
+    EXPECT_TRUE(host().misuse().entries().empty());
 }
 
 struct BlockRead {

@@ -194,6 +194,17 @@ TEST_F(DocumentFileTest, DuringASaveOfACopyTheWriteIsWhatTheDocumentSuiteDescrib
     EXPECT_TRUE(fs::exists(copy + " 2.ai"));
 }
 
+// A save to a file the file system refuses (a folder stands where the file's folder must be)
+// answers 'CANT' as the interface says; the plug-in asked rightly, so the host logs no misuse.
+TEST_F(DocumentFileTest, ASaveTheFileSystemRefusesFailsWithoutAMisuse) {
+    const fs::path blocker = tempRoot() / "blocker";
+    std::ofstream(blocker) << "a file where the folder must be";
+    host::Document& document = poster();
+    document.filePath = (blocker / "Poster.ai").string();
+    EXPECT_EQ(list->Save(document.handle), kCantHappenErr);
+    EXPECT_TRUE(host().misuse().entries().empty());
+}
+
 // A copy under a name the file system refuses fails as a real save would, with an error and
 // nothing written; the plug-in asked rightly, so the host logs no misuse.
 TEST_F(DocumentFileTest, ACopyTheFileSystemRefusesFailsWithoutAMisuse) {

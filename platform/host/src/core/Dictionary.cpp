@@ -97,8 +97,10 @@ ASErr getIntegerEntry(AIDictionaryRef ref, AIDictKey key, int32_t* value) {
     if (entry == nullptr) {
         return kNotFoundErr;
     }
+    // An entry of the other kind is an answer, not a misuse: the caller may be asking what a
+    // stored entry is.
     if (!std::holds_alternative<int32_t>(*entry)) {
-        return refuse("AIDictionarySuite.GetIntegerEntry", "\"" + name + "\" is not an integer");
+        return kBadParameterErr;
     }
     *value = std::get<int32_t>(*entry);
     return kNoErr;
@@ -128,7 +130,7 @@ ASErr getBinaryEntry(AIDictionaryRef ref, AIDictKey key, void* buffer, int32_t* 
         return kNotFoundErr;
     }
     if (!std::holds_alternative<Dictionary::Bytes>(*entry)) {
-        return refuse("AIDictionarySuite.GetBinaryEntry", "\"" + name + "\" is not a byte block");
+        return kBadParameterErr;
     }
     const auto& bytes = std::get<Dictionary::Bytes>(*entry);
     const bool fits = bytes.size() <= static_cast<std::size_t>(*size);

@@ -7,6 +7,7 @@
 #include "sdk/AIDocumentSuites.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace host {
 
@@ -84,10 +85,14 @@ ASErr save(AIDocumentHandle handle) {
         }
         path = answer.path;
     }
+    // A file the file system refuses is the person's lot, answered as the interface says; a
+    // write asked while another runs is the plug-in's misuse.
     try {
         host->documents().write(*document, path, kNativeFileFormat);
-    } catch (const std::exception& error) {
+    } catch (const std::logic_error& error) {
         host->misuse().record("AIDocumentListSuite.Save", error.what());
+        return kCantHappenErr;
+    } catch (const std::exception&) {
         return kCantHappenErr;
     }
     if (host->documents().find(handle) == document) {

@@ -28,6 +28,14 @@ struct WrittenDocument {
 };
 
 class ExportFixture : public SetListFixture {
+public:
+    // As `tree`, with each file's contents ("name: text") and each symbolic link's target
+    // ("name -> target"); links are not followed.
+    static std::vector<std::string> snapshot(const std::filesystem::path& root);
+    // A file holding `text`, made with its folders.
+    static void writeFile(const std::filesystem::path& file, const std::string& text);
+    static std::string contents(const std::filesystem::path& file);
+
 protected:
     // Marigold over a document saved as <root>/Docs/<name>.ai, built by `builder` (its layers
     // and art), with the panel shown.

@@ -12,6 +12,7 @@
 #include "host/DialogUser.h"
 #include "host/DocumentFiles.h"
 #include "host/User.h"
+#include "sdk/AIDocumentSuites.h"
 #include "sdk/ErrorCodes.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,17 @@ using Names = std::vector<std::string>;
 class ExportTest : public ExportFixture {
 protected:
     // Poster.ai with four layers and two sets: Front holds Background and Notes, Back holds
-    // Artwork; Back, made last, is selected.
-    host::Document& startPoster() {
-        host::Document& document =
-            startWithSavedDocument(fixtures::DocumentBuilder()
-                                       .layers({"Background", "Artwork", "Notes", "Guides"})
-                                       .colorModel(2));
+    // Artwork; Back, made last, is selected. When `linked`, Artwork places Links/photo.png.
+    host::Document& startPoster(bool linked = false) {
+        fixtures::DocumentBuilder builder;
+        builder.layers({"Background", "Artwork", "Notes", "Guides"}).colorModel(2);
+        if (linked) {
+            writeFile(tempRoot() / "Links" / "photo.png", "photo");
+            builder.art("Artwork",
+                        fixtures::ArtBuilder{
+                            kPlacedArt, (tempRoot() / "Links" / "photo.png").string(), 0, {}});
+        }
+        host::Document& document = startWithSavedDocument(std::move(builder));
         newSet("Front", {0, 2});
         newSet("Back", {1});
         return document;
@@ -179,19 +185,111 @@ TEST_F(ExportTest, AFolderTheFileSystemRefusesIsToldWithItsCode) {
               (Names{"Poster copymaster.ai", "Shortfolder/", "Shortfolder/Poster copyShort.ai"}));
 }
 
-TEST_F(ExportTest, AFormatNotAcceptedIsToldAndTheWholeCopyStaysUnopened) {
+// The format the copy is written in, as the person may pick another in the host's save: the
+// host's own, EPSF and PDF are exported; any other is told, and the whole copy the host wrote
+// is left unopened.
+struct FormatRow {
+    const char* label;
+    const char* format;
+    bool accepted;
+};
+
+void PrintTo(const FormatRow& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class ExportFormatTest : public ExportTest, public ::testing::WithParamInterface<FormatRow> {};
+
+TEST_P(ExportFormatTest, OnlyTheThreeFormatsAreExported) {
+    const FormatRow& row = GetParam();
     startPoster();
-    host().user().queueCopyFormat("SVG File Format");
-    EXPECT_EQ(exportResult(kMenuExportSelectedSets, out()), -1);
-    EXPECT_EQ(messages(), Names{"That file format is not supported for exporting"});
+    host().user().queueCopyFormat(row.format);
+    EXPECT_EQ(exportResult(kMenuExportSelectedSets, out()), row.accepted ? 0 : -1);
     EXPECT_EQ(tree(out()), Names{"Poster copy.ai"});
     const WrittenDocument copy = read(out() / "Poster copy.ai");
-    EXPECT_EQ(copy.layers, kPosterLayers);
-    EXPECT_EQ(copy.sets, (Names{"Front", "Back"}));
+    if (row.accepted) {
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(copy.layers, Names{"Artwork"});
+        EXPECT_EQ(copy.sets, Names{"Back"});
+    } else {
+        EXPECT_EQ(messages(), Names{"That file format is not supported for exporting"});
+        EXPECT_EQ(copy.layers, kPosterLayers);
+        EXPECT_EQ(copy.sets, (Names{"Front", "Back"}));
+    }
     EXPECT_FALSE(copy.command.has_value());
     EXPECT_EQ(host().user().actionsPlayed().size(), 1u);
     EXPECT_EQ(documentNames(), Names{"Poster.ai"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExportFormatTest,
+                         ::testing::Values(FormatRow{"AnyFormatWriter",
+                                                     "Adobe Illustrator Any Format Writer", true},
+                                           FormatRow{"EPSF", "Adobe Illustrator EPSF", true},
+                                           FormatRow{"PDF", "PDF File Format", true},
+                                           FormatRow{"SVG", "SVG File Format", false},
+                                           FormatRow{"PSD", "Photoshop PSD Export", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Whatever stands at the copy's name is the person's: a file, a folder, or a link leading
+// anywhere. The export stops before the host's save, says which name is taken, and changes
+// nothing on disk, in the chosen folder or elsewhere.
+struct TakenNameRow {
+    const char* label;
+    int32_t command;
+    void (*make)(const fs::path& name, const fs::path& elsewhere);
+};
+
+void PrintTo(const TakenNameRow& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class TakenCopyNameTest : public ExportTest, public ::testing::WithParamInterface<TakenNameRow> {};
+
+TEST_P(TakenCopyNameTest, StopsBeforeTheSaveAndChangesNothing) {
+    const TakenNameRow& row = GetParam();
+    host::Document& poster = startPoster(true);
+    const fs::path elsewhere = tempRoot() / "Elsewhere";
+    writeFile(elsewhere / "theirs.ai", "their own text");
+    row.make(out() / "Poster copy.ai", elsewhere);
+    const Names before = snapshot(tempRoot());
+
+    EXPECT_EQ(exportResult(row.command, out()), kFSDuplicateNameErr);
+
+    EXPECT_EQ(messages(), Names{"Could not save file because one by the same name already "
+                                "exists.(Poster copy.ai)"});
+    EXPECT_EQ(snapshot(tempRoot()), before);
+    EXPECT_TRUE(host().user().actionsPlayed().empty());
+    EXPECT_EQ(documentNames(), Names{"Poster.ai"});
+    EXPECT_FALSE(poster.dictionary.has("Marigold_Key_CommandMenu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TakenCopyNameTest,
+    ::testing::Values(TakenNameRow{"FileOfTheirOwnEachSet", kMenuExportEachSet,
+                                   [](const fs::path& name, const fs::path&) {
+                                       ExportFixture::writeFile(name, "mine");
+                                   }},
+                      TakenNameRow{"FileOfTheirOwnSelectedSets", kMenuExportSelectedSets,
+                                   [](const fs::path& name, const fs::path&) {
+                                       ExportFixture::writeFile(name, "mine");
+                                   }},
+                      TakenNameRow{"LinkOutsideEachSet", kMenuExportEachSet,
+                                   [](const fs::path& name, const fs::path& elsewhere) {
+                                       fs::create_symlink(elsewhere / "theirs.ai", name);
+                                   }},
+                      TakenNameRow{"LinkOutsideSelectedSetsWithLinks", kMenuExportSelectedSetsLinks,
+                                   [](const fs::path& name, const fs::path& elsewhere) {
+                                       fs::create_symlink(elsewhere / "theirs.ai", name);
+                                   }},
+                      TakenNameRow{"LinkToNothingEachSetWithLinks", kMenuExportEachSetLinks,
+                                   [](const fs::path& name, const fs::path& elsewhere) {
+                                       fs::create_symlink(elsewhere / "none.ai", name);
+                                   }},
+                      TakenNameRow{"Folder", kMenuExportEachSet,
+                                   [](const fs::path& name, const fs::path&) {
+                                       fs::create_directory(name);
+                                   }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ExportTest, ADocumentWithoutSetsIsRefusedBeforeTheChooser) {
     startWithSavedDocument(fixtures::DocumentBuilder().layers({"Ink"}));
@@ -315,30 +413,52 @@ TEST_F(ExportTest, ADocumentNeverSavedIsExportedUnderItsName) {
 }
 
 // The Export button runs the row chosen in its popup, as a person presses the button and lets
-// go over a row: rows 1 to 4 are commands 7 to 10; letting go off the rows runs nothing.
-TEST_F(ExportTest, TheExportButtonRunsTheRowChosenInItsPopup) {
-    startPoster();
-    // Points in the popup's picture, whose rows are 19 points high from 7 down.
-    const auto chooseAt = [this](int16_t v) {
-        host().dialogUser().queuePopupAnswer(host::PopupAnswer{
-            "Export submenu",
-            {host::PopupStep::releaseOver(kMgdPopupPictureItem, ADMPoint{v, 100})}});
-        clickButton(kMgdExportButtonItem);
-    };
-    chooseAt(3);  // above the first row
-    chooseAt(90); // below the last
-    EXPECT_TRUE(host().user().folderChooserStarts().empty());
+// go over a row: rows 1 to 4 are commands 7 to 10, told apart on disk by the per-set folders
+// and by the linked file copied; letting go off the rows runs nothing.
+struct ButtonRow {
+    const char* label;
+    int16_t v; // in the popup's picture, whose rows are 19 points high from 7 down
+    Names tree;
+};
 
-    host().user().queueFolderChoice(out().string());
-    chooseAt(54); // row 3, each set
-    EXPECT_EQ(tree(out()).size(), 5u);
-    EXPECT_TRUE(fs::exists(out() / "Frontfolder" / "Poster copyFront.ai"));
-
-    fs::create_directories(tempRoot() / "Selected");
-    host().user().queueFolderChoice((tempRoot() / "Selected").string());
-    chooseAt(16); // row 1, the selected sets
-    EXPECT_EQ(tree(tempRoot() / "Selected"), Names{"Poster copy.ai"});
+void PrintTo(const ButtonRow& row, std::ostream* out) {
+    *out << row.label;
 }
+
+class ExportButtonTest : public ExportTest, public ::testing::WithParamInterface<ButtonRow> {};
+
+TEST_P(ExportButtonTest, RunsTheRowChosenInItsPopup) {
+    const ButtonRow& row = GetParam();
+    startPoster(true);
+    const bool runs = !row.tree.empty();
+    if (runs) {
+        host().user().queueFolderChoice(out().string());
+    }
+    host().dialogUser().queuePopupAnswer(host::PopupAnswer{
+        "Export submenu",
+        {host::PopupStep::releaseOver(kMgdPopupPictureItem, ADMPoint{row.v, 100})}});
+    clickButton(kMgdExportButtonItem);
+
+    EXPECT_EQ(host().user().folderChooserStarts().size(), runs ? 1u : 0u);
+    EXPECT_EQ(tree(out()), row.tree);
+    EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExportButtonTest,
+    ::testing::Values(ButtonRow{"AboveTheRows", 3, {}}, ButtonRow{"BelowTheRows", 90, {}},
+                      ButtonRow{"Row1SelectedSets", 16, {"Poster copy.ai"}},
+                      ButtonRow{"Row2SelectedSetsWithLinks", 35, {"Poster copy.ai", "photo.png"}},
+                      ButtonRow{"Row3EachSet",
+                                54,
+                                {"Backfolder/", "Backfolder/Poster copyBack.ai", "Frontfolder/",
+                                 "Frontfolder/Poster copyFront.ai", "Poster copymaster.ai"}},
+                      ButtonRow{"Row4EachSetWithLinks",
+                                73,
+                                {"Backfolder/", "Backfolder/Poster copyBack.ai",
+                                 "Backfolder/photo.png", "Frontfolder/",
+                                 "Frontfolder/Poster copyFront.ai", "Poster copymaster.ai"}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ExportTest, ThePurgeKeepsEveryLayerThatASetHoldsAndAllWithoutSets) {
     startWithSavedDocument(fixtures::DocumentBuilder().layers({"Ink", "Paper"}));

@@ -38,7 +38,7 @@ protected:
     std::set<std::string> tree() const {
         std::set<std::string> entries;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            std::string line = fs::relative(entry.path(), root).string();
+            std::string line = entry.path().lexically_relative(root).string();
             if (entry.is_regular_file()) {
                 line += " = " + read(entry.path());
             }
@@ -62,13 +62,15 @@ TEST_F(FileOperationsTest, MoveWithANewNameIntoItsOwnFolderRenamesInPlace) {
     EXPECT_EQ(tree(), (std::set<std::string>{"from", "from/master.ai = A", "to"}));
 }
 
-// An object of the new name already in the destination.
+// An object of the new name already in the destination: a file, or a link to a file outside
+// the folders given, which is replaced itself and never written through.
 struct ExistingTargetRow {
     const char* name;
     bool copy;
     uint32_t options;
     int32_t result;
     std::set<std::string> after;
+    bool link = false;
 };
 
 class ExistingTargetTest : public FileOperationsTest,
@@ -77,7 +79,13 @@ class ExistingTargetTest : public FileOperationsTest,
 TEST_P(ExistingTargetTest, ReplacesOnlyWhenAskedTo) {
     const ExistingTargetRow& row = GetParam();
     write(root / "from/a.ai", "new");
-    write(root / "to/b.ai", "old");
+    const fs::path outside = tempRoot() / "outside.ai";
+    if (row.link) {
+        write(outside, "old");
+        fs::create_symlink(outside, root / "to/b.ai");
+    } else {
+        write(root / "to/b.ai", "old");
+    }
     ai::FilePath source = path(root / "from/a.ai");
     ai::FilePath folder = path(root / "to");
     ai::FilePath newName = name("b.ai");
@@ -86,6 +94,10 @@ TEST_P(ExistingTargetTest, ReplacesOnlyWhenAskedTo) {
                                     : MgdMoveFile(&source, &folder, &newName, row.options);
     EXPECT_EQ(result, row.result);
     EXPECT_EQ(tree(), row.after);
+    if (row.link) {
+        EXPECT_EQ(read(outside), "old");
+        EXPECT_EQ(fs::is_symlink(root / "to/b.ai"), result != 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +119,25 @@ INSTANTIATE_TEST_SUITE_P(
                           0,
                           {"from", "from/a.ai = new", "to", "to/b.ai = new"}},
         ExistingTargetRow{
-            "MoveReplacing", false, kMgdReplaceExisting, 0, {"from", "to", "to/b.ai = new"}}),
+            "MoveReplacing", false, kMgdReplaceExisting, 0, {"from", "to", "to/b.ai = new"}},
+        ExistingTargetRow{"CopyNeverReplacingALink",
+                          true,
+                          kMgdNeverReplace,
+                          -48,
+                          {"from", "from/a.ai = new", "to", "to/b.ai = old"},
+                          true},
+        ExistingTargetRow{"CopyReplacingALink",
+                          true,
+                          kMgdReplaceExisting,
+                          0,
+                          {"from", "from/a.ai = new", "to", "to/b.ai = new"},
+                          true},
+        ExistingTargetRow{"MoveReplacingALink",
+                          false,
+                          kMgdReplaceExisting,
+                          0,
+                          {"from", "to", "to/b.ai = new"},
+                          true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileOperationsTest, AnEmptyNewNameKeepsTheObjectsName) {

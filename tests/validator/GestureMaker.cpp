@@ -649,11 +649,13 @@ Gesture GestureMaker::exportSets(const World& world) {
     const std::string command = std::to_string(mRandom.pick(commands));
     Gesture gesture{"export", {command}, {}};
     std::string folder;
+    bool fresh = false;
     const int roll = mRandom.below(100);
     // The chooser gives a folder that exists, nothing, or a cancel; the save of the copy may be
     // cancelled, fail, or be written in another format the person picked.
     if (roll < 60 || (roll < 75 && mFolders == 0)) {
         folder = "out/e" + std::to_string(++mFolders);
+        fresh = true;
         gesture.lines.push_back("make-folder " + folder);
     } else if (roll < 75) {
         folder = "out/e" + std::to_string(1 + mRandom.below(mFolders));
@@ -667,7 +669,10 @@ Gesture GestureMaker::exportSets(const World& world) {
     if (!folder.empty()) {
         gesture.args.push_back(folder);
         gesture.lines.push_back("answer-folder " + folder);
-        const int answer = mRandom.below(100);
+        // In a folder used before, the copy's name may be taken: the export then stops before
+        // the save, and an answer for the save would be left unused.
+        const int drawn = mRandom.below(100);
+        const int answer = fresh ? drawn : 100;
         if (answer < 10) {
             gesture.lines.push_back("answer-action adobe_saveACopyAs STOP");
         } else if (answer < 14) {

@@ -8,12 +8,14 @@
 #include "MgdCommandMenuId.h"
 #include "MgdFileOperations.h"
 #include "MgdMessages.h"
+#include "MgdNamedMessage.h"
 #include "MgdPanelBusy.h"
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
 #include "MgdShownSetsForCopy.h"
 
+#include "kit/Error.h"
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
@@ -65,14 +67,6 @@ ai::UnicodeString AsNameComponent(const ai::UnicodeString& name) {
     return ai::UnicodeString(units.data(), units.size());
 }
 
-void ShowNamedMessage(MgdPanel& panel, const std::string& text, const ai::UnicodeString& name) {
-    MgdShowUserMessage(panel, (text + "(" + name.as_UTF8() + ")").c_str());
-}
-
-std::string CodeText(const char* what, ASErr code) {
-    return std::string(what) + std::to_string(code);
-}
-
 // While the export waits in the host's calls, the write notifier and the stored sets' reader
 // read these fields; every way out of the export leaves them at rest.
 class ExportChannel {
@@ -121,6 +115,28 @@ ASErr OpenSaveClose(const ai::FilePath& path, int32_t colorModel) {
     return error;
 }
 
+// The host's save replaces whatever stands at the name it is given, and writes through a link
+// to wherever the link leads: a name already used in the chosen folder, by a file, a folder or
+// a link, stops the export before anything is written. The host adds the format's extension
+// to a name that lacks it, so that name is looked at too.
+ASErr RefuseTakenCopyName(MgdPanel& panel, const ai::UnicodeString& requested) {
+    std::vector<ai::FilePath> names{ai::FilePath(requested)};
+    if (names.front().GetFileExtension().compare(Text(kExportExtension)) != 0) {
+        names.emplace_back(Joined({requested, Text("."), Text(kExportExtension)}));
+    }
+    try {
+        for (const ai::FilePath& name : names) {
+            if (name.Exists(false)) {
+                MgdShowNamedMessage(panel, kMgdFileExistsText, name.GetFileName());
+                return kFSDuplicateNameErr;
+            }
+        }
+    } catch (const ai::Error& error) {
+        return error.code();
+    }
+    return kNoErr;
+}
+
 // Commands 9 and 10 after the copy was saved: the copy becomes the master, the set names are
 // read from it, every set gets its folder with a copy of the master, and each of those is
 // opened with only its own set kept.
@@ -135,11 +151,11 @@ ASErr ExportEachSet(MgdPanel& panel, IADMItem item, int32_t command) {
     ai::FilePath source = saved;
     ASErr error = MgdMoveFile(&source, &folder, &masterName, kMgdNeverReplace);
     if (error == kFSDuplicateNameErr) {
-        ShowNamedMessage(panel, kMgdMasterExistsText, masterName.GetFullPath());
+        MgdShowNamedMessage(panel, kMgdMasterExistsText, masterName.GetFullPath());
         return error;
     }
     if (error != kNoErr) {
-        ShowNamedMessage(panel, CodeText(kMgdMoveErrorText, error), masterName.GetFullPath());
+        MgdShowNamedMessage(panel, MgdCodeText(kMgdMoveErrorText, error), masterName.GetFullPath());
         return error;
     }
 
@@ -170,12 +186,12 @@ ASErr ExportEachSet(MgdPanel& panel, IADMItem item, int32_t command) {
         ai::FilePath folderName(Joined({component, Text("folder")}));
         error = MgdMkDir(&folder, &folderName);
         if (error == kFSDuplicateNameErr) {
-            ShowNamedMessage(panel, kMgdFolderExistsText, Joined({name, Text("folder")}));
+            MgdShowNamedMessage(panel, kMgdFolderExistsText, Joined({name, Text("folder")}));
             return error;
         }
         if (error != kNoErr) {
-            ShowNamedMessage(panel, CodeText(kMgdMkDirErrorText, error),
-                             Joined({name, Text("folder")}));
+            MgdShowNamedMessage(panel, MgdCodeText(kMgdMkDirErrorText, error),
+                                Joined({name, Text("folder")}));
             return error;
         }
         ai::FilePath setFolder(Joined({folder.GetFullPath(), folderName.GetFullPath()}));
@@ -183,11 +199,11 @@ ASErr ExportEachSet(MgdPanel& panel, IADMItem item, int32_t command) {
         error = MgdCopyFile(&master, &setFolder, &fileName, kMgdNeverReplace);
         const ai::UnicodeString shownName = Joined({copyName, name, dotExtension});
         if (error == kFSDuplicateNameErr) {
-            ShowNamedMessage(panel, kMgdFileExistsText, shownName);
+            MgdShowNamedMessage(panel, kMgdFileExistsText, shownName);
             return error;
         }
         if (error != kNoErr) {
-            ShowNamedMessage(panel, CodeText(kMgdCopyErrorText, error), shownName);
+            MgdShowNamedMessage(panel, MgdCodeText(kMgdCopyErrorText, error), shownName);
             return error;
         }
         setFiles.emplace_back(Joined({setFolder.GetFullPath(), Text("/"), fileName.GetFullPath()}));
@@ -323,6 +339,10 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
     const ai::UnicodeString copyPath =
         Joined({folder.GetFullPath(), Text("/"), document.GetFileNameNoExt(), Text(" copy"),
                 Text("."), extension});
+    error = RefuseTakenCopyName(*panel, copyPath);
+    if (error != kNoErr) {
+        return error;
+    }
     MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {

@@ -7,6 +7,7 @@
 
 #include "MgdFileOperations.h"
 #include "MgdMessages.h"
+#include "MgdNamedMessage.h"
 #include "MgdPanelBusy.h"
 #include "MgdPanelEntries.h"
 
@@ -154,9 +155,12 @@ ASErr HandleLinkedArt(MgdPanel& panel, AIArtHandle art, int16_t type, ai::FilePa
     }
     ai::FilePath name(copy.GetFileName());
     ASErr error = MgdCopyFile(&source, folder, &name, options);
-    if (error == kNoErr) {
-        error = Relink(art, type, copy);
+    if (error != kNoErr) {
+        // A name free in the folder can still be one the file system refuses (too long).
+        MgdShowNamedMessage(panel, MgdCodeText(kMgdCopyErrorText, error), name.GetFullPath());
+        return error;
     }
+    error = Relink(art, type, copy);
     if (error == kNoErr && !reused) {
         records->push_back(MgdLinkInfo{art, source, copy});
     }

@@ -328,9 +328,12 @@ ASErr StoredSetReader::Read() {
                            (mCommand == kMenuExportEachSet || mCommand == kMenuExportEachSetLinks));
     if (filtered) {
         error = MgdPanel::PurgeNoneSetLayer(mItem);
+        // A linked file that could not be copied is told and its art keeps its link; the export
+        // saves the copy all the same, so the sets it keeps are still written into it.
+        ASErr linkError = kNoErr;
         if (error == kNoErr &&
             (mCommand == kMenuExportSelectedSetsLinks || mCommand == kMenuExportEachSetLinks)) {
-            error = MgdPanel::CopyLinkUpdateLayer(mItem);
+            linkError = MgdPanel::CopyLinkUpdateLayer(mItem);
         }
         // The copy now shows other layers than the document it was saved from: the eyes it
         // stores follow what it shows.
@@ -345,6 +348,9 @@ ASErr StoredSetReader::Read() {
         if (error == kNoErr) {
             sAIUndo->SetKind(1);
             error = sAIDocument->SetDocumentModified(1);
+        }
+        if (error == kNoErr) {
+            error = linkError;
         }
         if (error != kNoErr) {
             return CleanUp(error);

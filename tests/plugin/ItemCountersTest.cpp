@@ -2,18 +2,23 @@
 // entry goes, and the item counters always equal the items that exist. At 5000 items of a
 // kind the panel refuses more.
 #include "SetListFixture.h"
+#include "ShownPictures.h"
+#include "StoredSets.h"
 
 #include "MgdCommandMenuId.h"
 #include "MgdPanel.h"
 #include "MgdPanelListRecords.h"
 #include "MgdResourceIds.h"
 
+#include "fixtures/DocumentBuilder.h"
 #include "host/DialogUser.h"
+#include "host/Documents.h"
 #include "host/User.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -163,11 +168,12 @@ TEST_P(ItemLimitTest, TheFiveThousandthItemIsTheLast) {
                 static_cast<const MgdPanelEntryData*>(entries[0].children[0].userData);
             EXPECT_EQ(host().dialogs().itemInfo(layer->item)->id, kMgdFillerItem);
             // The filler, made first with that ID, is still the item the ID finds.
-            EXPECT_EQ(panelItem(kMgdFillerItem).picture, kMgdFillerPictureID);
+            EXPECT_EQ(panelItem(kMgdFillerItem).picture, kFillerPicture);
             EXPECT_EQ(panelItem(kMgdFillerItem).bounds.top, kMgdListTop + kMgdEntryHeight);
         }
     }
-    EXPECT_EQ(undoCalls(), undoBefore + (row.made ? 1 : 0));
+    // A set made, even one whose layer was refused, is stored like any change.
+    EXPECT_EQ(undoCalls(), undoBefore + (row.made || row.layers ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ItemLimitTest,
@@ -199,6 +205,175 @@ TEST_F(ItemCountersTest, DuplicateStopsAtTheLimitsToo) {
     EXPECT_FALSE(sets()[1].eyeOn);
     EXPECT_FALSE(sets()[1].eyeEnabled);
 }
+
+// A command stopped at the layer limit keeps what it made before the limit, and the document
+// stores exactly that; every eye then follows the document's visible layers. The documents
+// hold real entries: sets of all 101 layers, written straight into the document, fill the
+// list up to the limit, beside the set the command works on.
+enum class LimitCommand { Edit, New, Duplicate };
+
+struct ShownSet {
+    std::string name;
+    int32_t layers; // the set holds L0 up to L(layers - 1)
+    bool selected;
+    bool eyeOn;
+    bool eyeEnabled;
+};
+
+struct StoppedRow {
+    const char* name;
+    LimitCommand command;
+    int32_t fullSets;            // sets holding every layer, before "Mine"
+    int32_t mine;                // layers of "Mine", stored selected after the full sets
+    int32_t visible;             // L0 up to L(visible - 1) are visible, the others hidden
+    std::vector<ShownSet> after; // the sets after the full ones
+};
+
+class StoppedAtTheLimitTest : public SetListFixture,
+                              public ::testing::WithParamInterface<StoppedRow> {
+protected:
+    static constexpr int32_t kLayers = 101;
+
+    static std::string title(int32_t layer) { return "L" + std::to_string(layer); }
+
+    static std::vector<int32_t> firstLayers(int32_t count) {
+        std::vector<int32_t> layers(static_cast<std::size_t>(count));
+        std::iota(layers.begin(), layers.end(), 0);
+        return layers;
+    }
+
+    static StoredSet stored(const ShownSet& set) {
+        return StoredSet{std::u16string(set.name.begin(), set.name.end()), set.selected, set.eyeOn,
+                         false, firstLayers(set.layers)};
+    }
+
+    static SetView view(const ShownSet& set) {
+        SetView shown;
+        shown.name = set.name;
+        shown.eyeOn = set.eyeOn;
+        shown.eyeEnabled = set.eyeEnabled;
+        shown.selected = set.selected;
+        shown.hasChildList = set.layers > 0;
+        for (int32_t layer = 0; layer < set.layers; ++layer) {
+            shown.layers.push_back(title(layer));
+        }
+        return shown;
+    }
+
+    // The full sets, then `tail`.
+    static std::vector<ShownSet> withFullSets(const StoppedRow& row,
+                                              const std::vector<ShownSet>& tail) {
+        std::vector<ShownSet> sets;
+        for (int32_t n = 0; n < row.fullSets; ++n) {
+            sets.push_back(ShownSet{"Full " + std::to_string(n), kLayers, false,
+                                    row.visible == kLayers, true});
+        }
+        sets.insert(sets.end(), tail.begin(), tail.end());
+        return sets;
+    }
+
+    // Marigold over a plain document; then the document near the limit becomes current, so
+    // that the panel reads it and takes its first snapshot of it.
+    host::Document& start(const StoppedRow& row) {
+        startWithDocument({"Plain"});
+        fixtures::DocumentBuilder builder("Near the limit");
+        std::vector<std::string> titles;
+        for (int32_t layer = 0; layer < kLayers; ++layer) {
+            titles.push_back(title(layer));
+        }
+        builder.layers(titles);
+        for (int32_t layer = row.visible; layer < kLayers; ++layer) {
+            builder.hidden(title(layer));
+        }
+        std::vector<StoredSet> sets;
+        for (const ShownSet& set : withFullSets(row, {mineBefore(row)})) {
+            sets.push_back(stored(set));
+        }
+        AddEntries(builder, StoreSets(sets));
+        return builder.openIn(host());
+    }
+
+    static ShownSet mineBefore(const StoppedRow& row) {
+        return ShownSet{"Mine", row.mine, true, row.mine == row.visible, row.mine > 0};
+    }
+
+    // Each entry on its own, so that a difference names its key rather than filling the log
+    // with thousands of bytes.
+    static void expectStored(const StoredEntries& stored, const StoredEntries& expected) {
+        EXPECT_EQ(stored.size(), expected.size());
+        for (const auto& [key, value] : expected) {
+            const auto found = stored.find(key);
+            ASSERT_NE(found, stored.end()) << key;
+            EXPECT_TRUE(found->second == value) << key;
+        }
+    }
+};
+
+TEST_P(StoppedAtTheLimitTest, ThePartMadeIsShownStoredAndUndone) {
+    const StoppedRow& row = GetParam();
+    host::Document& document = start(row);
+    const std::vector<SetView> before = sets();
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(row.fullSets) + 1);
+    ASSERT_EQ(before.back(), view(mineBefore(row)));
+    const int undoBefore = undoCalls();
+    document.modified = false;
+
+    switch (row.command) {
+    case LimitCommand::Edit:
+        answerEdit(DialogChoice{std::nullopt, firstLayers(kLayers)});
+        ASSERT_TRUE(chooseCommand(kMenuSetEdit));
+        break;
+    case LimitCommand::New:
+        clickNew(DialogChoice{u"Extra", firstLayers(kLayers)});
+        break;
+    case LimitCommand::Duplicate:
+        ASSERT_TRUE(chooseCommand(kMenuSetDuplicate));
+        break;
+    }
+
+    EXPECT_EQ(messages(), Titles{"Canot create any more layers"});
+    const std::vector<SetView> after = sets();
+    ASSERT_EQ(after.size(), static_cast<std::size_t>(row.fullSets) + row.after.size());
+    for (std::size_t n = 0; n < row.after.size(); ++n) {
+        EXPECT_EQ(after[static_cast<std::size_t>(row.fullSets) + n], view(row.after[n]));
+    }
+    EXPECT_EQ(after.front(), view(withFullSets(row, {}).front()));
+    std::vector<StoredSet> expected;
+    for (const ShownSet& set : withFullSets(row, row.after)) {
+        expected.push_back(stored(set));
+    }
+    expectStored(EntriesOf(document), StoreSets(expected));
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
+    EXPECT_TRUE(documentModified());
+    EXPECT_EQ(panelObject().mLayerItemCount, 5000);
+    expectItemsMatchEntries();
+
+    clickButton(kMgdUndoButtonItem);
+    EXPECT_EQ(sets(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StoppedAtTheLimitTest,
+    ::testing::Values(
+        // 49 x 101 + 1 entries: Mine's one layer goes, then 51 of the 101 chosen fit. Exactly
+        // those are visible, so its eye is on.
+        StoppedRow{"Edit", LimitCommand::Edit, 49, 1, 51, {{"Mine", 51, true, true, true}}},
+        // 49 x 101 + 51 entries: the new set gets no layer at all.
+        StoppedRow{"New",
+                   LimitCommand::New,
+                   49,
+                   51,
+                   51,
+                   {{"Mine", 51, false, true, true}, {"Extra", 0, true, false, false}}},
+        // 48 x 101 + 101 entries, every layer visible: the copy gets 51 of Mine's layers, and
+        // with the other 50 visible its eye is off although Mine's is on.
+        StoppedRow{"Duplicate",
+                   LimitCommand::Duplicate,
+                   48,
+                   101,
+                   101,
+                   {{"Mine", 101, false, true, true}, {"Mine copy", 51, true, false, true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace marigold_test

@@ -1,6 +1,8 @@
 // The panel window as the host shows it: its set-up, its pictures by host version, its layout
 // and its tracker.
 #include "MarigoldFixture.h"
+#include "SetListFixture.h"
+#include "ShownPictures.h"
 
 #include "MgdPanel.h"
 #include "MgdResourceIds.h"
@@ -27,7 +29,7 @@ TEST_F(PanelWindowTest, ButtonsShowTheirThreePicturesAndToolTips) {
         bool tracked;
     };
     const Row rows[] = {
-        {kMgdNewButtonItem, kMgdNewButtonPictureID, "Create new set", false},
+        {kMgdNewButtonItem, 17101, "Create new set", false},
         {kMgdExportButtonItem, 17104, "Export", true},
         {kMgdRenameButtonItem, 17107, "Rename set", false},
         {kMgdPrintButtonItem, 17110, "Print", true},
@@ -55,8 +57,8 @@ TEST_F(PanelWindowTest, WindowCarriesItsLimitsIconsMenuAndCreatedItems) {
     EXPECT_EQ(window.maxWidth, 30000);
     EXPECT_EQ(window.maxHeight, 30000);
     EXPECT_EQ(window.verticalIncrement, kMgdEntryHeight);
-    EXPECT_EQ(window.icons[0], kMgdPanelIconID);
-    EXPECT_EQ(window.icons[1], kMgdPanelIconAltID);
+    EXPECT_EQ(window.icons[0], 17201);
+    EXPECT_EQ(window.icons[1], 17202);
 
     const host::ItemInfo filler = panelItem(kMgdFillerItem);
     EXPECT_EQ(filler.kind, host::ItemKind::PictureStatic);
@@ -98,12 +100,9 @@ TEST_P(HostVersionTest, DecidesTheVersionAndThePictures) {
 
     EXPECT_EQ(MgdPanel::GetThisPointer(panel())->mHostVersion, row.expectedVersion);
     const bool cs3 = row.expectedVersion == kMgdHostVersionCS3;
-    EXPECT_EQ(panelItem(kMgdFillerItem).picture,
-              cs3 ? kMgdFillerCS3PictureID : kMgdFillerPictureID);
-    EXPECT_EQ(panelItem(kMgdHeadPictureItem).picture,
-              cs3 ? kMgdHeadCS3PictureID : kMgdHeadPictureID);
-    EXPECT_EQ(panelItem(kMgdBottomStripItem).picture,
-              cs3 ? kMgdBottomStripCS3PictureID : kMgdBottomStripPictureID);
+    EXPECT_EQ(panelItem(kMgdFillerItem).picture, cs3 ? kFillerCS3Picture : kFillerPicture);
+    EXPECT_EQ(panelItem(kMgdHeadPictureItem).picture, cs3 ? 17153 : 17155);
+    EXPECT_EQ(panelItem(kMgdBottomStripItem).picture, cs3 ? 17154 : 17156);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,10 +126,13 @@ struct LayoutRow {
     ADMRect strip;
 };
 
-class PanelLayoutTest : public MarigoldFixture, public ::testing::WithParamInterface<LayoutRow> {};
+class PanelLayoutTest : public SetListFixture, public ::testing::WithParamInterface<LayoutRow> {};
 
+// The list's rows are as wide as the list, so that a press anywhere along a row is a press on
+// it and starts no drag.
 TEST_P(PanelLayoutTest, ListAndBottomStripFollowTheWindowAndNothingElseMoves) {
-    startMarigold();
+    startWithDocument({"Ink"});
+    newSet("Wide", {0});
     const LayoutRow& row = GetParam();
     const ADMRect newButton = panelItem(kMgdNewButtonItem).bounds;
     const ADMRect logo = panelItem(kMgdHeadLogoItem).bounds;
@@ -140,6 +142,10 @@ TEST_P(PanelLayoutTest, ListAndBottomStripFollowTheWindowAndNothingElseMoves) {
     EXPECT_EQ(panelItem(kMgdBottomStripItem).bounds, row.strip);
     EXPECT_EQ(panelItem(kMgdNewButtonItem).bounds, newButton);
     EXPECT_EQ(panelItem(kMgdHeadLogoItem).bounds, logo);
+    const auto entries = host().dialogs().hierarchyEntries(listItem());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].bounds.left, 0);
+    EXPECT_EQ(entries[0].bounds.right, row.list.right - row.list.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -155,13 +155,13 @@ TEST_F(PopupButtonsTest, EachButtonOpensItsOwnPopupBesideIt) {
     ASSERT_TRUE(exportRun.opened);
     EXPECT_EQ(exportRun.name, kExportPopup);
     EXPECT_EQ(exportRun.resourceID, kMgdExportPopupDialogID);
-    EXPECT_EQ(exportRun.pictures.front(), kMgdExportPopupPictureID);
+    EXPECT_EQ(exportRun.pictures.front(), 17180);
     const PopupRun printRun =
         press(kPrint, {host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows)});
     ASSERT_TRUE(printRun.opened);
     EXPECT_EQ(printRun.name, kPrintPopup);
     EXPECT_EQ(printRun.resourceID, kMgdPrintPopupDialogID);
-    EXPECT_EQ(printRun.pictures.front(), kMgdPrintPopupPictureID);
+    EXPECT_EQ(printRun.pictures.front(), 17160);
 }
 
 struct ReleaseRow {
@@ -234,72 +234,42 @@ struct PictureRow {
 };
 
 const PictureRow kPictureRows[] = {
-    {"print CS3",
-     host::HostVersion::CS3,
-     &kPrint,
-     false,
-     {kMgdPrintPopupPictureID, kMgdPrintPopupPictureID, 17161, 17162}},
-    {"print CS4",
-     host::HostVersion::CS4,
-     &kPrint,
-     false,
-     {kMgdPrintPopupPictureID, kMgdPrintPopupPictureID, 17170, 17171}},
-    {"print CS5",
-     host::HostVersion::CS5,
-     &kPrint,
-     false,
-     {kMgdPrintPopupPictureID, kMgdPrintPopupPictureID, 17170, 17171}},
-    {"print restricted CS3",
-     host::HostVersion::CS3,
-     &kPrint,
-     true,
-     {kMgdPrintPopupRestrictedPictureID, kMgdPrintPopupRestrictedPictureID,
-      kMgdPrintPopupRestrictedPictureID, 17164}},
-    {"print restricted CS4",
-     host::HostVersion::CS4,
-     &kPrint,
-     true,
-     {kMgdPrintPopupRestrictedPictureID, kMgdPrintPopupRestrictedPictureID,
-      kMgdPrintPopupRestrictedPictureID, 17172}},
-    {"print restricted CS5",
-     host::HostVersion::CS5,
-     &kPrint,
-     true,
-     {kMgdPrintPopupRestrictedPictureID, kMgdPrintPopupRestrictedPictureID,
-      kMgdPrintPopupRestrictedPictureID, 17172}},
+    {"print CS3", host::HostVersion::CS3, &kPrint, false, {17160, 17160, 17161, 17162}},
+    {"print CS4", host::HostVersion::CS4, &kPrint, false, {17160, 17160, 17170, 17171}},
+    {"print CS5", host::HostVersion::CS5, &kPrint, false, {17160, 17160, 17170, 17171}},
+    {"print restricted CS3", host::HostVersion::CS3, &kPrint, true, {17163, 17163, 17163, 17164}},
+    {"print restricted CS4", host::HostVersion::CS4, &kPrint, true, {17163, 17163, 17163, 17172}},
+    {"print restricted CS5", host::HostVersion::CS5, &kPrint, true, {17163, 17163, 17163, 17172}},
     {"export CS3",
      host::HostVersion::CS3,
      &kExport,
      false,
-     {kMgdExportPopupPictureID, kMgdExportPopupPictureID, 17181, 17182, 17183, 17184}},
+     {17180, 17180, 17181, 17182, 17183, 17184}},
     {"export CS4",
      host::HostVersion::CS4,
      &kExport,
      false,
-     {kMgdExportPopupPictureID, kMgdExportPopupPictureID, 17191, 17192, 17193, 17194}},
+     {17180, 17180, 17191, 17192, 17193, 17194}},
     {"export CS5",
      host::HostVersion::CS5,
      &kExport,
      false,
-     {kMgdExportPopupPictureID, kMgdExportPopupPictureID, 17191, 17192, 17193, 17194}},
+     {17180, 17180, 17191, 17192, 17193, 17194}},
     {"export restricted CS3",
      host::HostVersion::CS3,
      &kExport,
      true,
-     {kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID,
-      kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID, 17186, 17187}},
+     {17185, 17185, 17185, 17185, 17186, 17187}},
     {"export restricted CS4",
      host::HostVersion::CS4,
      &kExport,
      true,
-     {kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID,
-      kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID, 17196, 17197}},
+     {17185, 17185, 17185, 17185, 17196, 17197}},
     {"export restricted CS5",
      host::HostVersion::CS5,
      &kExport,
      true,
-     {kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID,
-      kMgdExportPopupRestrictedPictureID, kMgdExportPopupRestrictedPictureID, 17196, 17197}},
+     {17185, 17185, 17185, 17185, 17196, 17197}},
 };
 
 void PrintTo(const PictureRow& row, std::ostream* out) {
@@ -366,16 +336,15 @@ TEST_F(PopupButtonsTest, ItOpensRestrictedWhenNoSelectedSetHoldsALayer) {
             press(kPrint, {host::PopupStep::releaseOver(kMgdPopupPictureItem, kAboveTheRows)});
         return run.pictures.empty() ? -1 : run.pictures.front();
     };
-    EXPECT_EQ(openingPicture(), kMgdPrintPopupPictureID) << "one selected set with layers";
+    EXPECT_EQ(openingPicture(), 17160) << "one selected set with layers";
     deselectTheSet();
-    EXPECT_EQ(openingPicture(), kMgdPrintPopupRestrictedPictureID) << "no selected set";
+    EXPECT_EQ(openingPicture(), 17163) << "no selected set";
     newSet("Empty", {});
     ASSERT_EQ(setNames(), (std::vector<std::string>{"Both", "Empty"}));
     ASSERT_TRUE(sets()[1].selected);
-    EXPECT_EQ(openingPicture(), kMgdPrintPopupRestrictedPictureID)
-        << "only a selected set without layers";
+    EXPECT_EQ(openingPicture(), 17163) << "only a selected set without layers";
     selectSets({0, 1});
-    EXPECT_EQ(openingPicture(), kMgdPrintPopupPictureID) << "a set with layers among the selected";
+    EXPECT_EQ(openingPicture(), 17160) << "a set with layers among the selected";
 }
 
 struct PlaceRow {

@@ -86,9 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         OpenRow{"RenameShowsTheName", {}, OpenRename, {"Rename set", "", "Mine", Shown{}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+enum class NameDialog { New, Rename, Edit };
+
 struct NameLengthRow {
     const char* name;
-    bool rename;
+    NameDialog dialog;
+    std::size_t own; // units of the renamed or edited set's name, all 'n'; 0 names it "Mine"
     std::size_t units;
     std::size_t kept;
     bool told;
@@ -97,17 +100,24 @@ struct NameLengthRow {
 class SetNameLengthTest : public SetListFixture,
                           public ::testing::WithParamInterface<NameLengthRow> {};
 
-// A longer name is cut to 255 units; the person is told it will not be used as typed.
+// A longer name is cut to 255 units; the person is told it will not be used as typed. The cut
+// comes before the name is compared with the set's own: a set named with the first 255 units
+// of what was typed keeps its name.
 TEST_P(SetNameLengthTest, NamesOfAt255UnitsAreTakenWhole) {
     const NameLengthRow& row = GetParam();
     startWithDocument({"Ink"});
     const std::u16string typed(row.units, u'n');
-    if (row.rename) {
-        newSet("Mine", {0});
-        answerRename(DialogChoice{typed, std::nullopt});
-        clickButton(kMgdRenameButtonItem);
-    } else {
+    if (row.dialog == NameDialog::New) {
         clickNew(DialogChoice{typed, std::vector<int32_t>{0}});
+    } else {
+        newSet(row.own > 0 ? std::string(row.own, 'n') : "Mine", {0});
+        if (row.dialog == NameDialog::Rename) {
+            answerRename(DialogChoice{typed, std::nullopt});
+            clickButton(kMgdRenameButtonItem);
+        } else {
+            answerEdit(DialogChoice{typed, std::nullopt});
+            ASSERT_TRUE(chooseCommand(kMenuSetEdit));
+        }
     }
 
     EXPECT_EQ(setNames(), Titles{std::string(row.kept, 'n')});
@@ -115,12 +125,17 @@ TEST_P(SetNameLengthTest, NamesOfAt255UnitsAreTakenWhole) {
               row.told ? Titles{"The set name is too long and will not be used"} : Titles{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SetNameLengthTest,
-                         ::testing::Values(NameLengthRow{"New255", false, 255, 255, false},
-                                           NameLengthRow{"New256", false, 256, 255, true},
-                                           NameLengthRow{"Rename255", true, 255, 255, false},
-                                           NameLengthRow{"Rename256", true, 256, 255, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SetNameLengthTest,
+    ::testing::Values(NameLengthRow{"New255", NameDialog::New, 0, 255, 255, false},
+                      NameLengthRow{"New256", NameDialog::New, 0, 256, 255, true},
+                      NameLengthRow{"Rename255", NameDialog::Rename, 0, 255, 255, false},
+                      NameLengthRow{"Rename256", NameDialog::Rename, 0, 256, 255, true},
+                      NameLengthRow{"Rename256OverItsOwn255", NameDialog::Rename, 255, 256, 255,
+                                    true},
+                      NameLengthRow{"Edit256", NameDialog::Edit, 0, 256, 255, true},
+                      NameLengthRow{"Edit256OverItsOwn255", NameDialog::Edit, 255, 256, 255, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using SetDialogResultTest = SetListFixture;
 

@@ -1,4 +1,5 @@
 #include "SetListFixture.h"
+#include "ShownPictures.h"
 
 #include "MgdPanel.h"
 #include "MgdPanelListRecords.h"
@@ -19,11 +20,11 @@ namespace marigold_test {
 namespace {
 
 bool IsEyePicture(int32_t picture) {
-    return picture == kMgdEyeOffPictureID || picture == kMgdEyeOnPictureID;
+    return picture == kEyeOffPicture || picture == kEyeOnPicture;
 }
 
 bool IsIconPicture(int32_t picture) {
-    return picture == kMgdLayerIconPictureID || picture == kMgdLayerIconCS3PictureID;
+    return picture == kLayerIconPicture || picture == kLayerIconCS3Picture;
 }
 
 host::ModalAnswer AnswerFor(const std::string& dialog, int32_t nameField, bool hasLayers,
@@ -103,7 +104,7 @@ std::vector<SetView> SetListFixture::sets() {
         view.hasChildList = entry.hasChildList;
         if (const auto* data = static_cast<const MgdPanelEntryData*>(entry.userData)) {
             if (const auto eye = host().dialogs().itemInfo(data->item)) {
-                view.eyeOn = eye->picture == kMgdEyeOnPictureID;
+                view.eyeOn = eye->picture == kEyeOnPicture;
                 view.eyeEnabled = eye->enabled;
             }
         }

@@ -104,17 +104,41 @@ TEST_F(DuplicateTest, CopiesNameLayersAndEyeAndNumbersALaterCopy) {
     expectItemsMatchEntries();
 }
 
-TEST_F(DuplicateTest, ACopyOfAShownSetShowsItsEyeOn) {
+struct CopiedEyeRow {
+    const char* name;
+    std::vector<int32_t> layers; // of Ink and Paper, both visible
+    bool eyeOn;
+    bool eyeEnabled;
+};
+
+class DuplicateEyeTest : public SetListFixture,
+                         public ::testing::WithParamInterface<CopiedEyeRow> {};
+
+// The copy carries its source's eye as the panel shows it, on or off, and whether it can be
+// clicked.
+TEST_P(DuplicateEyeTest, TheCopyShowsItsSourcesEye) {
+    const CopiedEyeRow& row = GetParam();
     startWithDocument({"Ink", "Paper"});
-    newSet("Both", {0, 1});
-    ASSERT_TRUE(sets()[0].eyeOn);
+    newSet("Source", row.layers);
+    Layers titles;
+    for (int32_t layer : row.layers) {
+        titles.push_back(layer == 0 ? "Ink" : "Paper");
+    }
+    ASSERT_EQ(sets(), std::vector<SetView>{Set("Source", row.eyeOn, row.eyeEnabled, titles, true)});
 
     ASSERT_TRUE(chooseCommand(kMenuSetDuplicate));
 
-    EXPECT_EQ(sets(), (std::vector<SetView>{Set("Both", true, true, {"Ink", "Paper"}),
-                                            Set("Both copy", true, true, {"Ink", "Paper"}, true)}));
+    EXPECT_EQ(sets(),
+              (std::vector<SetView>{Set("Source", row.eyeOn, row.eyeEnabled, titles),
+                                    Set("Source copy", row.eyeOn, row.eyeEnabled, titles, true)}));
     expectItemsMatchEntries();
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, DuplicateEyeTest,
+                         ::testing::Values(CopiedEyeRow{"Shown", {0, 1}, true, true},
+                                           CopiedEyeRow{"NotShown", {0}, false, true},
+                                           CopiedEyeRow{"WithoutLayers", {}, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DuplicateTest, ThreeCopiesAreLeftSelectedWithTheLastInView) {
     startWithDocument({"Ink"});

@@ -61,12 +61,21 @@ bool addsStep(const Gesture& gesture, const World& before, const World& after,
         return false;
     }
     const std::string& kind = gesture.kind;
-    if (kind == "new-set" || kind == "edit-set" || kind == "rename-set") {
-        return gesture.args.at(0) == "ok" && !refuses(alerts);
-    }
-    if (kind == "duplicate") {
-        // Copies made before a set is refused stay, and make a step.
+    if (kind == "new-set" || kind == "duplicate") {
+        // Sets made before a limit stops the command stay, and make a step.
         return after.panel.sets.size() > before.panel.sets.size();
+    }
+    if (kind == "edit-set") {
+        // The set loses its layers before the chosen ones go in: the layer limit stops it part
+        // way, and what it holds then makes a step.
+        const bool stoppedPartWay =
+            std::any_of(alerts.begin(), alerts.end(), [](const host::Alert& alert) {
+                return alert.text == "Canot create any more layers";
+            });
+        return gesture.args.at(0) == "ok" && (stoppedPartWay || !refuses(alerts));
+    }
+    if (kind == "rename-set") {
+        return gesture.args.at(0) == "ok" && !refuses(alerts);
     }
     if (kind == "delete-sets" || kind == "delete") {
         return !refuses(alerts);

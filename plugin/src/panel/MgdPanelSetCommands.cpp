@@ -1,5 +1,6 @@
 // The New, Rename and Delete buttons and the panel menu: each command prepares, runs its dialog
-// where it has one, applies, and ends with the write of the sets and the host's two calls.
+// where it has one, applies, and ends with the write of the sets and the host's two calls. An
+// apply step stopped part way has written what it made already.
 #include "MgdPanel.h"
 
 #include "MgdCommandMenuId.h"
@@ -48,17 +49,7 @@ void RenameSet(IADMItem item) {
 }
 
 void DuplicateSets(IADMItem item) {
-    const ADMHierarchyListRef list = MgdSetListOf(item);
-    const int32_t before = sADMHierarchyList->NumberOfEntries(list);
     if (MgdPanel::ApplyDupSetInfo(item) == kNoErr) {
-        MgdPanel::FinishSetCommand(item);
-        return;
-    }
-    // A set refused after others were copied leaves those copies in the list: they are a
-    // change of the sets like any other, so the document stores them and the history has them.
-    if (sADMHierarchyList->NumberOfEntries(list) > before) {
-        MgdPanel::RecordHistoryData(item);
-        MgdPanel::SetButtonMenuEnabled(item);
         MgdPanel::FinishSetCommand(item);
     }
 }

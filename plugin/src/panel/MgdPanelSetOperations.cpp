@@ -1,6 +1,7 @@
 // The operations that change the panel's sets: New, Duplicate, Edit, Rename and Delete, with
 // the preparations that fill the fields the set dialogs read. Each apply step ends with the
-// history snapshot and the enabling; the commands that run them write the sets afterwards.
+// history snapshot and the enabling; the commands that run them write the sets afterwards. A
+// step stopped part way by New, Duplicate or Edit writes what it made itself.
 #include "MgdPanel.h"
 
 #include "MgdMessages.h"
@@ -86,22 +87,83 @@ ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef sou
     return kNoErr;
 }
 
-// The set's layer entries go with their icons and records; the set keeps no child list.
-ASErr DropLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set) {
+// Whether every layer entry of the set has its record and icon, so that they can all go.
+bool LayerEntriesWhole(ADMListEntryRef set) {
     const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
     const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
-    // Every entry is checked before any goes, so that a refusal leaves the set whole.
     for (int32_t index = 0; index < count; ++index) {
         const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
         if (data == nullptr || data->item == nullptr) {
-            return kMgdRefused;
+            return false;
         }
     }
+    return true;
+}
+
+// The set's layer entries, each whole, go with their icons and records; the set keeps no child
+// list.
+void DropLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set) {
+    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
+    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
     for (int32_t index = count - 1; index >= 0; --index) {
         MgdReleaseLayerEntry(panel, dialog, sADMHierarchyList->IndexEntry(layers, index));
     }
     sADMListEntry->DeleteChildList(set);
-    return kNoErr;
+}
+
+// A copy of `source` at the end of the list, named with the suffix, carrying its source's eye
+// and layers.
+ASErr DuplicateSet(MgdPanel& panel, ADMHierarchyListRef list, ADMDialogRef dialog,
+                   ADMListEntryRef source, std::size_t room) {
+    const MgdPanelEntryData* original = MgdEntryData(source);
+    if (original == nullptr || original->item == nullptr) {
+        return kMgdRefused;
+    }
+    if (panel.mEyeItemCount >= kMgdItemLimit) {
+        MgdShowUserMessage(panel, kMgdSetLimitText);
+        return kMgdRefused;
+    }
+    ai::UnicodeString name = MgdEntryText(source);
+    if (name.length() > room) {
+        MgdShowUserMessage(panel, kMgdDuplicateNameTooLongText);
+        return kMgdRefused;
+    }
+    name.append(panel.mCopySuffix);
+    ai::UnicodeString unique;
+    ASErr error = MgdPanel::GetUniqueSetName(list, name, &unique);
+    if (error != kNoErr) {
+        return error;
+    }
+    ADMListEntryRef copy = nullptr;
+    error = AppendSet(panel, list, dialog, unique, *original, &copy);
+    if (error != kNoErr) {
+        return error;
+    }
+    // The copy carries its source's eye: nothing is refreshed from the document here.
+    const ADMItemRef eye = MgdEntryData(copy)->item;
+    int32_t picture = 0;
+    sADMItem->GetPictureID(original->item, &picture, nullptr);
+    sADMItem->SetPictureID(eye, picture, nullptr);
+    sADMItem->Enable(eye, sADMItem->IsEnabled(original->item));
+    return CopyLayerEntries(panel, dialog, source, copy);
+}
+
+// The end of an apply step that changed the list: the history snapshot and the enabling. A
+// step stopped part way (a limit reached, a host error) leaves what it made, and the sets it
+// touched then hold other layers than it meant them to: their eyes are brought to the
+// document, and the list is stored with the host's two calls like any change, so that the
+// document holds what the panel shows. The stop's code is still the answer.
+ASErr EndChange(IADMItem item, ASErr stop) {
+    if (stop != kNoErr) {
+        uint8_t changed = 0;
+        MgdPanel::ApplyLayer(IADMItem(MgdListItemOf(item)), &changed);
+    }
+    MgdPanel::RecordHistoryData(item);
+    MgdPanel::SetButtonMenuEnabled(item);
+    if (stop != kNoErr) {
+        MgdPanel::FinishSetCommand(item);
+    }
+    return stop;
 }
 
 // The name a set gets when `wanted` differs from its own: unique among the list's entries.
@@ -120,14 +182,13 @@ ASErr RenameSet(ADMHierarchyListRef list, ADMListEntryRef set, const ai::Unicode
 
 // The one selected set of the panel's list takes the panel's mSetName; -1 without exactly one
 // selected set.
-ASErr RenameSelectedSet(IADMItem item, ADMListEntryRef* renamed) {
+ASErr RenameSelectedSet(IADMItem item) {
     const MgdPanel* panel = MgdPanel::GetThisPointer(item.GetRef());
     const ADMHierarchyListRef list = MgdSetListOf(item);
     const ADMListEntryRef set = OneSelectedSet(list);
     if (set == nullptr) {
         return kMgdRefused;
     }
-    *renamed = set;
     return RenameSet(list, set, panel->mSetName);
 }
 
@@ -193,18 +254,11 @@ ASErr MgdPanel::ApplyNewSetInfo(IADMItem item) {
     }
     const bool hasLayers = HasLayers(*panel);
     sADMItem->Enable(MgdEntryData(set)->item, hasLayers ? 1 : 0);
-    if (hasLayers) {
-        error = AddChosenLayers(item, set);
-        if (error != kNoErr) {
-            return error;
-        }
-    }
+    const ASErr added = hasLayers ? AddChosenLayers(item, set) : kNoErr;
     sADMHierarchyList->DeselectAll(list);
     sADMListEntry->Select(set, 1);
     sADMListEntry->MakeInBounds(set);
-    RecordHistoryData(item);
-    SetButtonMenuEnabled(item);
-    return kNoErr;
+    return EndChange(item, added);
 }
 
 ASErr MgdPanel::ApplyDupSetInfo(IADMItem item) {
@@ -217,87 +271,50 @@ ASErr MgdPanel::ApplyDupSetInfo(IADMItem item) {
         return kMgdRefused;
     }
     const std::size_t room = kDuplicateNameRoom - panel->mCopySuffix.length();
+    const int32_t before = sADMHierarchyList->NumberOfEntries(list);
+    ASErr stop = kNoErr;
     // New entries are inserted unselected, so the selection stays as it was at the start.
-    for (int32_t n = 0; n < selected; ++n) {
-        const ADMListEntryRef source = sADMHierarchyList->IndexSelectedEntry(list, n);
-        const MgdPanelEntryData* original = MgdEntryData(source);
-        if (original == nullptr || original->item == nullptr) {
-            return kMgdRefused;
-        }
-        if (panel->mEyeItemCount >= kMgdItemLimit) {
-            MgdShowUserMessage(*panel, kMgdSetLimitText);
-            return kMgdRefused;
-        }
-        ai::UnicodeString name = MgdEntryText(source);
-        if (name.length() > room) {
-            MgdShowUserMessage(*panel, kMgdDuplicateNameTooLongText);
-            return kMgdRefused;
-        }
-        name.append(panel->mCopySuffix);
-        ai::UnicodeString unique;
-        ASErr error = GetUniqueSetName(list, name, &unique);
-        if (error != kNoErr) {
-            return error;
-        }
-        ADMListEntryRef copy = nullptr;
-        error = AppendSet(*panel, list, dialog, unique, *original, &copy);
-        if (error != kNoErr) {
-            return error;
-        }
-        // The copy carries its source's eye: nothing is refreshed from the document here.
-        const ADMItemRef eye = MgdEntryData(copy)->item;
-        int32_t picture = 0;
-        sADMItem->GetPictureID(original->item, &picture, nullptr);
-        sADMItem->SetPictureID(eye, picture, nullptr);
-        sADMItem->Enable(eye, sADMItem->IsEnabled(original->item));
-        error = CopyLayerEntries(*panel, dialog, source, copy);
-        if (error != kNoErr) {
-            return error;
-        }
+    for (int32_t n = 0; n < selected && stop == kNoErr; ++n) {
+        stop = DuplicateSet(*panel, list, dialog, sADMHierarchyList->IndexSelectedEntry(list, n),
+                            room);
+    }
+    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
+    if (sets == before) {
+        return stop;
     }
     sADMHierarchyList->DeselectAll(list);
-    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
-    for (int32_t index = sets - selected; index < sets; ++index) {
+    for (int32_t index = before; index < sets; ++index) {
         sADMListEntry->Select(sADMHierarchyList->IndexEntry(list, index), 1);
     }
     sADMListEntry->MakeInBounds(sADMHierarchyList->IndexEntry(list, sets - 1));
-    RecordHistoryData(item);
-    SetButtonMenuEnabled(item);
-    return kNoErr;
+    return EndChange(item, stop);
 }
 
 ASErr MgdPanel::ApplyEditSetInfo(IADMItem item) {
     MgdPanel* panel = GetThisPointer(item.GetRef());
-    ADMListEntryRef set = nullptr;
-    ASErr error = RenameSelectedSet(item, &set);
+    const ADMHierarchyListRef list = MgdSetListOf(item);
+    const ADMListEntryRef set = OneSelectedSet(list);
+    if (set == nullptr) {
+        return kMgdRefused;
+    }
+    // Whatever may refuse the set's records is asked before anything of the set changes.
+    const MgdPanelEntryData* data = MgdEntryData(set);
+    if (data == nullptr || data->item == nullptr || !LayerEntriesWhole(set)) {
+        return kMgdRefused;
+    }
+    const ASErr error = RenameSet(list, set, panel->mSetName);
     if (error != kNoErr) {
         return error;
-    }
-    const MgdPanelEntryData* data = MgdEntryData(set);
-    if (data == nullptr || data->item == nullptr) {
-        return kMgdRefused;
     }
     const bool hasLayers = HasLayers(*panel);
     sADMItem->SetPictureID(data->item, kMgdEyeOffPictureID, nullptr);
     sADMItem->Enable(data->item, hasLayers ? 1 : 0);
-    error = DropLayerEntries(*panel, sADMItem->GetDialog(item.GetRef()), set);
-    if (error != kNoErr) {
-        return error;
-    }
-    if (hasLayers) {
-        error = AddChosenLayers(item, set);
-        if (error != kNoErr) {
-            return error;
-        }
-    }
-    RecordHistoryData(item);
-    SetButtonMenuEnabled(item);
-    return kNoErr;
+    DropLayerEntries(*panel, sADMItem->GetDialog(item.GetRef()), set);
+    return EndChange(item, hasLayers ? AddChosenLayers(item, set) : kNoErr);
 }
 
 ASErr MgdPanel::ApplyRenameSetInfo(IADMItem item) {
-    ADMListEntryRef set = nullptr;
-    const ASErr error = RenameSelectedSet(item, &set);
+    const ASErr error = RenameSelectedSet(item);
     if (error != kNoErr) {
         return error;
     }

@@ -163,6 +163,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "/settings {\r\t/attributes {\r\t\t/collectionName [\r\t\t\t41\r\t\t]\r"
                       "\t}\r}\r",
                       kBuiltIn},
+        // The braces' depth and the flags they set and clear.
+        PresetFileRow{"ClosedCollectionDoesNotReachTheNextBlock",
+                      "/collection {\r}\r/settings {\r\t/attributes {\r\t\t/collectionName [\r"
+                      "\t\t\t41\r\t\t]\r\t}\r}\r",
+                      kBuiltIn},
+        PresetFileRow{"InnerBlockClosedKeepsTheCollection",
+                      "/collection {\r\t/other {\r\t}\r\t/attributes {\r\t\t/collectionName [\r"
+                      "\t\t\t41\r\t\t]\r\t}\r}\r",
+                      {"A"}},
+        PresetFileRow{"AttributesOnlyDirectlyInTheCollection",
+                      "/collection {\r\t/other {\r\t\t/attributes {\r\t\t\t/collectionName [\r"
+                      "\t\t\t\t41\r\t\t\t]\r\t\t}\r\t}\r}\r",
+                      kBuiltIn},
+        PresetFileRow{"ClosedAttributesDoNotReachTheRestOfTheCollection",
+                      "/collection {\r\t/attributes {\r\t}\r\t/collectionName [\r\t\t41\r\t]\r}\r",
+                      kBuiltIn},
+        PresetFileRow{"InnerBlockClosedKeepsTheAttributes",
+                      "/collection {\r\t/attributes {\r\t\t/other {\r\t\t}\r"
+                      "\t\t/collectionName [\r\t\t\t41\r\t\t]\r\t}\r}\r",
+                      {"A"}},
+        // Only the tabs that begin a line are dropped: "4<tab>" is the pair 0x40.
+        PresetFileRow{"TabInsideALineIsKept", Preset({"4\t1"}), {"@"}},
+        // Hex lines after a name's "]" are no part of a name, whether or not one was stored.
+        PresetFileRow{"HexAfterTheEndOfANameIsIgnored", Preset({"41", "]", "42"}), {"A"}},
+        PresetFileRow{"HexAfterTheEndOfAnEmptyNameIsIgnored", Preset({"]", "42"}), kBuiltIn},
         PresetFileRow{"BlanksInsteadOfTabs",
                       "/collection {\r  /attributes {\r    /collectionName [\r      41\r    ]\r"
                       "  }\r}\r",

@@ -1,6 +1,11 @@
 // Reading a file's data fork in 255-byte steps, as the print-preset reader does.
 #include "FolderTest.h"
 
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace macostest {
 namespace {
 
@@ -90,6 +95,62 @@ TEST_F(ForkReadTest, WhatCannotBeOpenedOrRead) {
     ByteCount count = 7;
     EXPECT_EQ(FSReadFork(12345, fsAtMark, 0, 4, buffer, &count), rfNumErr);
     EXPECT_EQ(count, 0u);
+}
+
+// Only a regular file has a data fork. Anything else is refused at once, as a folder is: a pipe
+// would block the open until some writer came, and a device such as /dev/zero never ends.
+TEST_F(ForkReadTest, NothingButARegularFileHasAFork) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Row rows[] = {
+        {"folder", [](const auto& at) { std::filesystem::create_directory(at); }},
+        {"link to a folder",
+         [this](const auto& at) {
+             make("inner/");
+             std::filesystem::create_directory_symlink(root / "inner", at);
+         }},
+        {"pipe", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+        {"link to /dev/null",
+         [](const auto& at) { std::filesystem::create_symlink("/dev/null", at); }},
+    };
+    int number = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string relative = std::to_string(++number) + "/Print Presets";
+        const std::filesystem::path at = root / relative;
+        make(std::to_string(number) + "/");
+        row.make(at);
+        const FSRef object = ref(relative);
+        // Both ends of a pipe held here: an open that waits for a writer returns at once, so a
+        // fork opened where it must not be fails the test instead of blocking it.
+        const int heldOpen = ::open(at.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+
+        FSIORefNum fork = 0;
+        const OSErr result = FSOpenFork(&object, 0, nullptr, fsRdPerm, &fork);
+
+        EXPECT_EQ(result, notAFileErr);
+        if (result == noErr) {
+            FSCloseFork(fork);
+        }
+        if (heldOpen >= 0) {
+            close(heldOpen);
+        }
+    }
+}
+
+TEST_F(ForkReadTest, ALinkToAFileOpensTheFile) {
+    make("target", "bytes");
+    std::filesystem::create_symlink(root / "target", root / "Print Presets");
+    const FSIORefNum fork = open("Print Presets");
+    char buffer[16];
+    ByteCount count = 0;
+    EXPECT_EQ(FSReadFork(fork, fsAtMark, 0, sizeof buffer, buffer, &count), eofErr);
+    EXPECT_EQ(std::string(buffer, count), "bytes");
+    EXPECT_EQ(FSCloseFork(fork), 0);
 }
 
 } // namespace

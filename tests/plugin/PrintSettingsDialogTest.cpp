@@ -9,12 +9,18 @@
 #include "host/Preferences.h"
 #include "host/PrintPresets.h"
 
+#include "macos/MacTypes.h"
+
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -157,6 +163,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "/settings {\r\t/attributes {\r\t\t/collectionName [\r\t\t\t41\r\t\t]\r"
                       "\t}\r}\r",
                       kBuiltIn},
+        // The braces' depth and the flags they set and clear.
+        PresetFileRow{"ClosedCollectionDoesNotReachTheNextBlock",
+                      "/collection {\r}\r/settings {\r\t/attributes {\r\t\t/collectionName [\r"
+                      "\t\t\t41\r\t\t]\r\t}\r}\r",
+                      kBuiltIn},
+        PresetFileRow{"InnerBlockClosedKeepsTheCollection",
+                      "/collection {\r\t/other {\r\t}\r\t/attributes {\r\t\t/collectionName [\r"
+                      "\t\t\t41\r\t\t]\r\t}\r}\r",
+                      {"A"}},
+        PresetFileRow{"AttributesOnlyDirectlyInTheCollection",
+                      "/collection {\r\t/other {\r\t\t/attributes {\r\t\t\t/collectionName [\r"
+                      "\t\t\t\t41\r\t\t\t]\r\t\t}\r\t}\r}\r",
+                      kBuiltIn},
+        PresetFileRow{"ClosedAttributesDoNotReachTheRestOfTheCollection",
+                      "/collection {\r\t/attributes {\r\t}\r\t/collectionName [\r\t\t41\r\t]\r}\r",
+                      kBuiltIn},
+        PresetFileRow{"InnerBlockClosedKeepsTheAttributes",
+                      "/collection {\r\t/attributes {\r\t\t/other {\r\t\t}\r"
+                      "\t\t/collectionName [\r\t\t\t41\r\t\t]\r\t}\r}\r",
+                      {"A"}},
+        // Only the tabs that begin a line are dropped: "4<tab>" is the pair 0x40.
+        PresetFileRow{"TabInsideALineIsKept", Preset({"4\t1"}), {"@"}},
+        // Hex lines after a name's "]" are no part of a name, whether or not one was stored.
+        PresetFileRow{"HexAfterTheEndOfANameIsIgnored", Preset({"41", "]", "42"}), {"A"}},
+        PresetFileRow{"HexAfterTheEndOfAnEmptyNameIsIgnored", Preset({"]", "42"}), kBuiltIn},
         PresetFileRow{"BlanksInsteadOfTabs",
                       "/collection {\r  /attributes {\r    /collectionName [\r      41\r    ]\r"
                       "  }\r}\r",
@@ -288,20 +319,78 @@ INSTANTIATE_TEST_SUITE_P(
             "CopiesBelowOneCountAsOne", {"Draft"}, u"Draft", -3, {{"Draft", true}}, "Draft", "1"}),
     [](const ::testing::TestParamInfo<ShownRow>& info) { return info.param.name; });
 
-TEST_F(PrintFixture, WithoutThePresetsFileTheDialogIsNotShownAndNothingPrints) {
+// What stands in place of the presets file when it is not one, and the code the dialog's
+// init procedure then answers.
+struct UnreadableRow {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    int32_t code;
+};
+
+void PrintTo(const UnreadableRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnreadablePresetsFileTest : public PrintFixture,
+                                  public ::testing::WithParamInterface<UnreadableRow> {
+protected:
+    ~UnreadablePresetsFileTest() override {
+        if (mPipeEnds >= 0) {
+            close(mPipeEnds);
+        }
+    }
+
+    // Holds both ends of the pipe at `at`, filled with a whole file of 101 presets and more:
+    // were the pipe taken for a file, its fork would open and be read to the end of the 100
+    // names without waiting, and the dialog would list them, instead of the test blocking.
+    void holdFilledPipe(const std::filesystem::path& at) {
+        mPipeEnds = open(at.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(mPipeEnds, 0);
+        const std::string bytes = Presets(Numbered(1, 101)) + std::string(255, '\r');
+        ASSERT_EQ(write(mPipeEnds, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+private:
+    int mPipeEnds = -1;
+};
+
+TEST_P(UnreadablePresetsFileTest, TheDialogIsNotShownAndNothingPrints) {
+    const UnreadableRow& row = GetParam();
     startWithFiledDocument({"Ink", "Paper"});
     newSet("A", {0});
-    std::filesystem::remove(host().settingsFolder() / host::kPrintPresetsFileName);
+    const std::filesystem::path presets = host().settingsFolder() / host::kPrintPresetsFileName;
+    std::filesystem::remove(presets);
+    if (row.make) {
+        row.make(presets);
+    }
+    if (std::filesystem::is_fifo(presets)) {
+        ASSERT_NO_FATAL_FAILURE(holdFilledPipe(presets));
+    }
 
     ASSERT_TRUE(chooseCommand(kMenuPrintAllSets));
 
     ASSERT_EQ(host().dialogs().runErrors().size(), 1u);
-    EXPECT_NE(host().dialogs().runErrors()[0].find("Print settings"), std::string::npos)
-        << host().dialogs().runErrors()[0];
+    const std::string error = host().dialogs().runErrors()[0];
     host().dialogs().clearRunErrors();
+    EXPECT_NE(error.find("Print settings"), std::string::npos) << error;
+    EXPECT_NE(error.find("answered " + std::to_string(row.code)), std::string::npos) << error;
     EXPECT_TRUE(jobs().empty());
     EXPECT_FALSE(std::filesystem::exists(documentFile())) << "nothing is saved";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintPresets, UnreadablePresetsFileTest,
+    ::testing::Values(
+        UnreadableRow{"Missing", nullptr, fnfErr},
+        UnreadableRow{"Folder", [](const auto& at) { std::filesystem::create_directory(at); },
+                      notAFileErr},
+        UnreadableRow{"Pipe", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+                      notAFileErr},
+        // Not /dev/zero: were a device taken for a file, reading that one would never end.
+        UnreadableRow{"LinkToADevice",
+                      [](const auto& at) { std::filesystem::create_symlink("/dev/null", at); },
+                      notAFileErr}),
+    [](const ::testing::TestParamInfo<UnreadableRow>& info) { return info.param.name; });
 
 struct TypedNameRow {
     const char* name;

@@ -255,6 +255,38 @@ FSIORefNum nextForkNumber() {
     return last;
 }
 
+// Opens a regular file for reading. Nothing else has a data fork: a folder, a pipe or a device
+// is refused without waiting on it (opening a pipe that has no writer blocks, and a device may
+// never end). A first look spares opening devices at all; the look at what was opened is the
+// one that counts, as another object may have taken the name in between.
+OSErr openRegularFile(const fs::path& path, int& fd) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return fromErrno(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return notAFileErr;
+    }
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return fromErrno(errno);
+    }
+    OSErr result = noErr;
+    if (fstat(fd, &status) != 0) {
+        result = fromErrno(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        result = notAFileErr;
+    } else if (const int flags = fcntl(fd, F_GETFL);
+               flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        result = ioErr;
+    }
+    if (result != noErr) {
+        close(fd);
+        fd = -1;
+    }
+    return result;
+}
+
 } // namespace
 
 OSStatus FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory) {
@@ -359,12 +391,9 @@ OSErr FSOpenFork(const FSRef* ref, UniCharCount forkNameLength, const UniChar*, 
     if (forkNameLength != 0) {
         return errFSForkNotFound; // only the data fork, whose name is empty, exists here
     }
-    if (isDirectory(path)) {
-        return notAFileErr;
-    }
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return fromErrno(errno);
+    int fd = -1;
+    if (OSErr status = openRegularFile(path, fd); status != noErr) {
+        return status;
     }
     const FSIORefNum number = nextForkNumber();
     openForks()[number] = OpenFork{fd};

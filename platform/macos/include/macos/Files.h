@@ -74,8 +74,9 @@ OSErr FSCreateDirectoryUnicode(const FSRef* parentRef, UniCharCount nameLength, 
 // The name of the data fork (empty, as on the Mac).
 OSErr FSGetDataForkName(HFSUniStr255* dataForkName);
 // Opens the data fork of the file `ref` for reading; the mark starts at 0. Only read
-// permission (fsRdPerm or fsCurPerm) is supported: others give unimpErr. notAFileErr for a
-// folder, errFSForkNotFound for another fork's name, fnfErr when the file is gone.
+// permission (fsRdPerm or fsCurPerm) is supported: others give unimpErr. notAFileErr for
+// anything but a regular file (a folder, a pipe, a device), answered at once; errFSForkNotFound
+// for another fork's name, fnfErr when the file is gone.
 OSErr FSOpenFork(const FSRef* ref, UniCharCount forkNameLength, const UniChar* forkName,
                  SInt8 permissions, FSIORefNum* forkRefNum);
 // Reads up to `requestCount` bytes from the position given by `positionMode` (fsAtMark ignores

@@ -34,5 +34,5 @@ constexpr OSErr dupFNErr = -48;
 constexpr OSErr paramErr = -50;            // a missing or malformed argument
 constexpr OSErr rfNumErr = -51;            // an unknown or closed fork reference
 constexpr OSErr dirNFErr = -120;           // the destination is not a folder
-constexpr OSErr notAFileErr = -1302;       // a fork of a folder was asked for
+constexpr OSErr notAFileErr = -1302;       // a fork of a folder, pipe or device was asked for
 constexpr OSErr errFSForkNotFound = -1409; // a fork other than the data fork was asked for

@@ -45,9 +45,9 @@ TEST_F(DocumentSwitchTest, AnotherDocumentWithoutStoredSetsShowsAnEmptyList) {
 TEST_F(DocumentSwitchTest, TheDocumentAlreadyShownAgainChangesNothing) {
     host::Document& document = startWithDocument({"Ink", "Paper"});
     host().user().switchTo(document);
-    newSet("Mine", {0, 1});
+    newSet("Mine", {0}); // its eye stays off while Paper is visible
     ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
-    selectEntries({{0, 1}});
+    selectEntries({{0, 0}});
     host().user().setLocked(host().user().layer("Paper"), true);
 
     host().user().switchTo(document);
@@ -55,8 +55,8 @@ TEST_F(DocumentSwitchTest, TheDocumentAlreadyShownAgainChangesNothing) {
     EXPECT_EQ(setNames(), Titles{"Mine"});
     const auto shown = host().dialogs().hierarchyEntries(listItem());
     ASSERT_EQ(shown.size(), 1u);
-    ASSERT_EQ(shown[0].children.size(), 2u);
-    EXPECT_TRUE(shown[0].children[1].selected);
+    ASSERT_EQ(shown[0].children.size(), 1u);
+    EXPECT_TRUE(shown[0].children[0].selected);
     EXPECT_TRUE(panelItem(kMgdDeleteButtonItem).enabled);
     expectItemsMatchEntries();
     const int undoBefore = undoCalls();

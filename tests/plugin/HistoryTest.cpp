@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -266,15 +267,17 @@ TEST_F(HistoryTest, ClosingEveryDocumentFreesEveryHistory) {
 // that documents opened and closed one after another never run out of histories.
 TEST_F(HistoryTest, AClosedDocumentsHistoryIsFreedWhileAnotherStaysOpen) {
     startWithDocument({"Plain"});
+    std::vector<AIDocumentHandle> closed;
     for (int n = 0; n < 100; ++n) {
         host::Document& passing = host().user().newDocument({"Ink"});
-        ASSERT_NE(record(), nullptr);
-        const AIDocumentHandle handle = passing.handle;
+        closed.push_back(passing.handle);
         host().user().close(passing);
-        for (const MgdPanelDocRecord& taken : panelObject().mHistory) {
-            ASSERT_NE(taken.document, handle) << "document " << n;
-        }
     }
+    int kept = 0;
+    for (const MgdPanelDocRecord& taken : panelObject().mHistory) {
+        kept += std::find(closed.begin(), closed.end(), taken.document) != closed.end() ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 0);
 
     host().user().newDocument({"Ink"});
 

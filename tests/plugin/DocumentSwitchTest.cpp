@@ -6,6 +6,7 @@
 #include "MgdResourceIds.h"
 
 #include "fixtures/DocumentBuilder.h"
+#include "host/DialogUser.h"
 #include "host/Documents.h"
 #include "host/User.h"
 
@@ -38,15 +39,29 @@ TEST_F(DocumentSwitchTest, AnotherDocumentWithoutStoredSetsShowsAnEmptyList) {
     EXPECT_EQ(sets()[0].layers, Titles{"Sketch"});
 }
 
+// The list is not read again: a selected layer entry, which the document does not store, stays
+// selected, and the layer count seen before is still known, so that a layer added at the end
+// is written.
 TEST_F(DocumentSwitchTest, TheDocumentAlreadyShownAgainChangesNothing) {
     host::Document& document = startWithDocument({"Ink", "Paper"});
     host().user().switchTo(document);
-    newSet("Mine", {0});
+    newSet("Mine", {0}); // its eye stays off while Paper is visible
+    ASSERT_TRUE(host().dialogUser().toggleExpansion(panel(), kMgdSetListItem, {0}));
+    selectEntries({{0, 0}});
+    host().user().setLocked(host().user().layer("Paper"), true);
 
     host().user().switchTo(document);
 
     EXPECT_EQ(setNames(), Titles{"Mine"});
+    const auto shown = host().dialogs().hierarchyEntries(listItem());
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].children.size(), 1u);
+    EXPECT_TRUE(shown[0].children[0].selected);
+    EXPECT_TRUE(panelItem(kMgdDeleteButtonItem).enabled);
     expectItemsMatchEntries();
+    const int undoBefore = undoCalls();
+    host().user().addLayer("Added", 2);
+    EXPECT_EQ(undoCalls(), undoBefore + 1);
 }
 
 TEST_F(DocumentSwitchTest, WithNoDocumentLeftTheListIsEmptyAndNothingIsOffered) {

@@ -7,12 +7,15 @@
 
 #include "MgdResourceIds.h"
 
+#include "fixtures/DocumentBuilder.h"
 #include "host/DialogUser.h"
+#include "host/Encoding.h"
 #include "host/User.h"
 #include "sdk/ADMSuites.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,17 @@ protected:
         startWithDocument({"Ink", "Paper"});
         newEmptySets({"S0", "S1", "S2", "S3", "S4"});
         selectSets(selected);
+    }
+
+    // Marigold over a plain document, then a document holding these layers and stored sets
+    // becomes current and shows them.
+    void startWithStoredSets(const std::vector<std::string>& layers,
+                             const std::vector<StoredSet>& stored) {
+        startWithDocument({"Plain"});
+        fixtures::DocumentBuilder builder("Stored");
+        builder.layers(layers);
+        AddEntries(builder, StoreSets(stored));
+        builder.openIn(host());
     }
 
     // Where a person presses a set: on its name, in the middle of its row.
@@ -72,6 +86,7 @@ struct DropRow {
     int32_t pressed;
     int32_t releasedOver; // a set, or -1 for the right of the list beside the sets
     Titles after;
+    int32_t edge = 0; // released in the middle of the row (0), on its top (-1) or bottom (1)
 };
 
 class DropTest : public DragTest, public ::testing::WithParamInterface<DropRow> {};
@@ -84,6 +99,12 @@ TEST_P(DropTest, SelectedSetsMoveAsOneBlockNextToTheSetUnderThePointer) {
     ADMPoint to = onSet(row.releasedOver < 0 ? 2 : row.releasedOver);
     if (row.releasedOver < 0) {
         to.h = static_cast<int16_t>(panelItem(kMgdSetListItem).bounds.right + 6);
+    }
+    if (row.edge != 0) {
+        const auto over = host().dialogs().entryRectInDialog(
+            host().dialogs().entryAt(listItem(), {row.releasedOver}));
+        ASSERT_TRUE(over.has_value());
+        to.v = row.edge < 0 ? over->top : over->bottom;
     }
 
     drag(onSet(row.pressed), to);
@@ -119,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
         DropRow{"UpOverTheFirst", {1, 3}, 1, 0, {"S1", "S3", "S0", "S2", "S4"}},
         DropRow{"PressedOnTheSecondOfTheBlock", {1, 3}, 3, 0, {"S1", "S3", "S0", "S2", "S4"}},
         DropRow{"OneSetDownOneRow", {2}, 2, 3, {"S0", "S1", "S3", "S2", "S4"}},
+        // A row's extent holds both its ends: the line between two rows belongs to the row
+        // the search meets first.
+        DropRow{"DownOntoTheBottomEdge", {1}, 1, 3, {"S0", "S2", "S3", "S1", "S4"}, 1},
+        DropRow{"UpOntoTheTopEdge", {3}, 3, 1, {"S0", "S3", "S1", "S2", "S4"}, -1},
         DropRow{"OntoASelectedSet", {1, 3}, 1, 3, kUnmoved},
         DropRow{"BesideTheList", {1, 3}, 1, -1, kUnmoved},
         DropRow{"EverySetSelected", {0, 1, 2, 3, 4}, 1, 4, kUnmoved}),
@@ -212,12 +237,28 @@ TEST_F(DragTest, APressThatStaysInTheRowStartsNoDrag) {
 }
 
 // While the drag lasts the indicator follows the pointer: from the pressed row's left edge to
-// 15 points short of the panel's right edge, one row high for each selected entry, its top
-// half a row above the pointer.
-TEST_F(DragTest, TheIndicatorFollowsThePointer) {
-    startWithFiveSets({1, 3});
-    const ADMPoint from = onSet(1);
-    const ADMPoint over = onSet(3);
+// 15 points short of the panel's right edge, one row high for each selected entry at every
+// level, its top half a row above the pointer. S0 is open on its layers Ink and Paper.
+struct IndicatorRow {
+    const char* name;
+    std::vector<std::vector<int32_t>> selected; // entry paths
+    int32_t pressed;
+    int32_t over;
+    int32_t rows; // the indicator's height in rows
+};
+
+class IndicatorTest : public DragTest, public ::testing::WithParamInterface<IndicatorRow> {};
+
+TEST_P(IndicatorTest, TheIndicatorFollowsThePointer) {
+    const IndicatorRow& row = GetParam();
+    startWithStoredSets({"Ink", "Paper"}, {StoredSet{u"S0", false, false, true, {0, 1}},
+                                           StoredSet{u"S1", false, false, false, {}},
+                                           StoredSet{u"S2", false, false, false, {}},
+                                           StoredSet{u"S3", false, false, false, {}},
+                                           StoredSet{u"S4", false, false, false, {}}});
+    selectEntries(row.selected);
+    const ADMPoint from = onSet(row.pressed);
+    const ADMPoint over = onSet(row.over);
     host().dialogUser().press(panel(), from);
     host().dialogUser().move(panel(), over);
 
@@ -227,11 +268,18 @@ TEST_F(DragTest, TheIndicatorFollowsThePointer) {
     const ADMRect list = panelItem(kMgdSetListItem).bounds;
     const auto width = static_cast<int16_t>(panelInfo().width);
     EXPECT_EQ(shown.bounds, (ADMRect{static_cast<int16_t>(over.v - 10), list.left,
-                                     static_cast<int16_t>(over.v - 10 + 2 * 20),
+                                     static_cast<int16_t>(over.v - 10 + row.rows * 20),
                                      static_cast<int16_t>(width - 15)}));
     host().dialogUser().release(panel(), over);
     EXPECT_FALSE(indicator().visible);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IndicatorTest,
+    ::testing::Values(IndicatorRow{"TwoSets", {{1}, {3}}, 1, 3, 2},
+                      IndicatorRow{"ASetAndALayerEntry", {{0, 1}, {2}}, 2, 4, 2},
+                      IndicatorRow{"ASetAndBothLayerEntries", {{0, 0}, {0, 1}, {3}}, 3, 1, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ModifierRow {
     const char* name;
@@ -336,23 +384,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CutShortRow{"CloseIt", true, {"B0", "B1", "B2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DragScrollTest : public DragTest {
+// Twenty rows in the smallest panel, which shows six: set rows, and the layer rows of the open
+// sets, each of which the scrolling counts as one row.
+struct ScrollRow {
+    const char* name;
+    std::vector<StoredSet> sets;
+    int32_t pressedAtTheBottom; // the set pressed for the drag upwards, shown at the bottom
+    int32_t pressedAtTheTop;    // the set pressed for the drag downwards, shown at the top
+};
+
+class DragScrollTest : public DragTest, public ::testing::WithParamInterface<ScrollRow> {
 protected:
-    // Twenty sets in the smallest panel, which shows six rows.
-    void startWithTwentySets() {
-        startWithDocument({"Ink"});
-        host().dialogUser().resize(panel(), kMgdPanelMinWidth, kMgdPanelMinHeight);
-        for (int n = 0; n < 20; ++n) {
-            newEmptySets({"S" + std::to_string(n)});
-        }
-    }
     int32_t offset() { return host().dialogs().scrollOffset(listItem()); }
 };
 
-// With the pointer above the list the list scrolls up one row per move until the first set is
+// With the pointer above the list the list scrolls up one row per move until the first row is
 // in view; below it, down one row per move until the last is.
-TEST_F(DragScrollTest, ThePointerPastTheListScrollsItOneRowPerMove) {
-    startWithTwentySets();
+TEST_P(DragScrollTest, ThePointerPastTheListScrollsItOneRowPerMove) {
+    const ScrollRow& row = GetParam();
+    startWithStoredSets({"Ink", "Paper"}, row.sets);
+    host().dialogUser().resize(panel(), kMgdPanelMinWidth, kMgdPanelMinHeight);
+    host().dialogUser().scrollList(panel(), kMgdSetListItem, 1000);
     const int32_t bottom = offset();
     const ADMRect list = panelItem(kMgdSetListItem).bounds;
     const ADMPoint above{static_cast<int16_t>(list.top - 8), static_cast<int16_t>(list.left + 60)};
@@ -360,7 +412,7 @@ TEST_F(DragScrollTest, ThePointerPastTheListScrollsItOneRowPerMove) {
                          static_cast<int16_t>(list.left + 60)};
 
     std::vector<int32_t> up;
-    host().dialogUser().press(panel(), onSet(17));
+    host().dialogUser().press(panel(), onSet(row.pressedAtTheBottom));
     for (int move = 0; move < 16; ++move) {
         host().dialogUser().move(panel(), above);
         up.push_back(offset());
@@ -368,7 +420,7 @@ TEST_F(DragScrollTest, ThePointerPastTheListScrollsItOneRowPerMove) {
     host().dialogUser().release(panel(), above);
 
     std::vector<int32_t> down;
-    host().dialogUser().press(panel(), onSet(2));
+    host().dialogUser().press(panel(), onSet(row.pressedAtTheTop));
     for (int move = 0; move < 16; ++move) {
         host().dialogUser().move(panel(), below);
         down.push_back(offset());
@@ -376,7 +428,7 @@ TEST_F(DragScrollTest, ThePointerPastTheListScrollsItOneRowPerMove) {
     host().dialogUser().release(panel(), below);
 
     // The row partly shown at the top comes in first, then one whole row per move; at the
-    // first set (and at the last) the list stays.
+    // first row (and at the last) the list stays.
     std::vector<int32_t> expectedUp;
     for (int32_t o = 260; o >= 0; o -= 20) {
         expectedUp.push_back(o);
@@ -390,9 +442,28 @@ TEST_F(DragScrollTest, ThePointerPastTheListScrollsItOneRowPerMove) {
     EXPECT_EQ(bottom, 20 * 20 - 132);
     EXPECT_EQ(up, expectedUp);
     EXPECT_EQ(down, expectedDown);
-    EXPECT_EQ(setNames().size(), 20u);
+    EXPECT_EQ(setNames().size(), row.sets.size());
     EXPECT_FALSE(indicator().visible);
 }
+
+// Sets without layers, named S0, S1, ...; those given hold Ink and Paper and are open.
+std::vector<StoredSet> ScrollSets(int32_t count, const std::vector<int32_t>& open) {
+    std::vector<StoredSet> sets;
+    for (int32_t n = 0; n < count; ++n) {
+        const bool isOpen = std::find(open.begin(), open.end(), n) != open.end();
+        sets.push_back(StoredSet{host::encoding::fromUtf8("S" + std::to_string(n)), false, false,
+                                 isOpen,
+                                 isOpen ? std::vector<int32_t>{0, 1} : std::vector<int32_t>{}});
+    }
+    return sets;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DragScrollTest,
+    ::testing::Values(ScrollRow{"SetsOnly", ScrollSets(20, {}), 17, 2},
+                      // 14 sets and the two layer rows of each of three open sets.
+                      ScrollRow{"OpenSetsBetween", ScrollSets(14, {1, 5, 9}), 12, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace marigold_test

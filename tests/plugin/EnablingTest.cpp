@@ -3,12 +3,15 @@
 // sets.
 #include "MarigoldFixture.h"
 #include "SetListFixture.h"
+#include "StoredSets.h"
 
 #include "MgdResourceIds.h"
 
+#include "fixtures/DocumentBuilder.h"
 #include "host/DialogUser.h"
 #include "host/User.h"
 #include "sdk/ADMSuites.h"
+#include "sdk/ErrorCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {T, T, T, T, T, F, T},
                   {T, T, T, T, T, F, T, T, T, T, F, T, T}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using EnablingFailureTest = SetListFixture;
+
+// The current document refused: New to Print follow the counts, which need no document; Undo,
+// Redo, Delete and the menu keep what they showed, and the next enabling sets them again.
+TEST_F(EnablingFailureTest, ARefusedCurrentDocumentLeavesUndoRedoDeleteAndTheMenu) {
+    startWithDocument({"Plain"});
+    fixtures::DocumentBuilder builder("Stored");
+    builder.layers({"Ink", "Paper"});
+    AddEntries(builder, StoreSets({StoredSet{u"Ink", false, false, false, {0}},
+                                   StoredSet{u"Paper", false, false, false, {1}}}));
+    builder.openIn(host());
+    ASSERT_EQ(ButtonsEnabled(host(), panel()), (std::vector<bool>{T, T, F, T, F, F, F}));
+    const std::vector<bool> menuBefore{T, F, F, F, F, F, F, F, T, T, F, F, T};
+    ASSERT_EQ(MenuEntriesEnabled(host(), panel()), menuBefore);
+
+    host().failOperationAt("AIDocumentSuite.GetDocument", 1, kCantHappenErr);
+    host().dialogUser().clickEntry(panel(), kMgdSetListItem, {0});
+
+    EXPECT_EQ(ButtonsEnabled(host(), panel()), (std::vector<bool>{T, T, T, T, F, F, F}));
+    EXPECT_EQ(MenuEntriesEnabled(host(), panel()), menuBefore);
+
+    host().dialogUser().clickEntry(panel(), kMgdSetListItem, {1});
+    EXPECT_EQ(ButtonsEnabled(host(), panel()), (std::vector<bool>{T, T, T, T, F, F, T}));
+    EXPECT_EQ(MenuEntriesEnabled(host(), panel()),
+              (std::vector<bool>{T, T, T, T, T, F, T, T, T, T, F, T, T}));
+}
 
 using DisabledPanelTest = MarigoldFixture;
 

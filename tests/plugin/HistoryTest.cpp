@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,41 @@ TEST_F(HistoryTest, StepsGiveTheSnapshotsLayersTheirRecordedVisibility) {
     EXPECT_EQ(setNames(), Titles{"Pair"});
 }
 
+// The eye of a set rebuilt by Undo is on only when its layers are visible and no other layer
+// is, as the refresh after the step finds it: only the step and its button write, the refresh
+// has nothing to write. Undo goes from the set Paper added back to the loaded set Ink (holding
+// Ink); the layers named are hidden just before it.
+struct UndoEyeRow {
+    const char* name;
+    Titles hidden;
+    bool eyeOn;
+};
+
+class UndoEyeTest : public HistoryTest, public ::testing::WithParamInterface<UndoEyeRow> {};
+
+TEST_P(UndoEyeTest, TheRebuiltEyeShowsWhetherOnlyTheSetsLayersAreVisible) {
+    const UndoEyeRow& row = GetParam();
+    startWithCurrent({"Ink", "Paper", "Notes"}, {StoredSet{u"Ink", false, false, false, {0}}});
+    newSet("Paper", {1});
+    for (const std::string& title : row.hidden) {
+        host().user().setVisible(host().user().layer(title), false);
+    }
+    const int undoBefore = undoCalls();
+
+    undo();
+
+    ASSERT_EQ(setNames(), Titles{"Ink"});
+    EXPECT_EQ(sets()[0].eyeOn, row.eyeOn);
+    EXPECT_EQ(undoCalls(), undoBefore + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UndoEyeTest,
+    ::testing::Values(UndoEyeRow{"OnlyItsLayerVisible", {"Paper", "Notes"}, true},
+                      UndoEyeRow{"OtherLayersVisibleToo", {}, false},
+                      UndoEyeRow{"ItsLayerHidden", {"Ink", "Notes"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HistoryTest, ALayerDeletedSinceTheSnapshotDoesNotComeBack) {
     startWithCurrent({"Ink", "Paper"});
     newSet("Inked", {0});
@@ -225,6 +261,29 @@ TEST_F(HistoryTest, ClosingEveryDocumentFreesEveryHistory) {
         EXPECT_EQ(record.document, nullptr);
         EXPECT_EQ(record.ring, nullptr);
     }
+}
+
+// A document closed while another stays open gives its record back at the next switch, so
+// that documents opened and closed one after another never run out of histories.
+TEST_F(HistoryTest, AClosedDocumentsHistoryIsFreedWhileAnotherStaysOpen) {
+    startWithDocument({"Plain"});
+    std::vector<AIDocumentHandle> closed;
+    for (int n = 0; n < 100; ++n) {
+        host::Document& passing = host().user().newDocument({"Ink"});
+        closed.push_back(passing.handle);
+        host().user().close(passing);
+    }
+    int kept = 0;
+    for (const MgdPanelDocRecord& taken : panelObject().mHistory) {
+        kept += std::find(closed.begin(), closed.end(), taken.document) != closed.end() ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 0);
+
+    host().user().newDocument({"Ink"});
+
+    EXPECT_TRUE(messages().empty());
+    newSet("A", {0});
+    EXPECT_TRUE(undoEnabled());
 }
 
 struct StepFailureRow {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace gui {
 
@@ -142,7 +143,27 @@ void Window::applyTabOrder(std::vector<const ControlSettings*> rows) {
             QWidget::setTabOrder(previous, control);
         }
         previous = control;
+        tabStops_.push_back(control);
     }
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    // Qt's own order skips radio buttons: an exclusive radio button that gets the focus or is
+    // chosen takes the tab stop away from the others of its group.
+    const auto count = std::ssize(tabStops_);
+    auto at = std::ranges::find(tabStops_, focusWidget()) - tabStops_.begin();
+    if (at == count) {
+        at = next ? -1 : count;
+    }
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t index = ((at + (next ? step : -step)) % count + count) % count;
+        QWidget* candidate = tabStops_[static_cast<std::size_t>(index)];
+        if (candidate->isEnabled() && candidate->isVisible()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 } // namespace gui

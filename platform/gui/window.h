@@ -47,6 +47,10 @@ protected:
     // itself can still close it.
     void closeEvent(QCloseEvent* event) override;
 
+    // Tab and Shift+Tab move through the tab stops in the order of their tab indexes, each radio
+    // button a stop of its own. Qt's own order would keep only one radio button of a group.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     static Window* openWindowOfClass(const char* className);
     void applySettings(const WindowSettings& settings);
@@ -57,6 +61,7 @@ private:
 
     bool closeBox_ = true;
     bool closed_ = false;
+    std::vector<QWidget*> tabStops_;
 };
 
 template <class W>

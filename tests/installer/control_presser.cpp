@@ -1,8 +1,11 @@
 // A Qt input plug-in that lets a test drive the unchanged installer program: loaded through
 // QT_QPA_GENERIC_PLUGINS=mgdpresser:<name>+<name>+..., it clicks the named controls one after
-// another as soon as the event loop runs. Names after a ">" are clicked at the loop's next turn,
-// as a person would press while the program works. A name that no open window holds ends the
-// program with status 3, so a road that took a wrong turn cannot pass for one that quit.
+// another with the mouse as soon as the event loop runs. Names after a ">" are clicked at the
+// loop's next turn, as a person would press while the program works. A name that no open window
+// holds ends the program with status 3, so a road that took a wrong turn cannot pass for one that
+// quit.
+
+#include "user_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,7 +43,7 @@ void pressTurns(QObject* presser, QStringList turns) {
                 QCoreApplication::exit(3);
                 return;
             }
-            control->click();
+            clickWithMouse(control);
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "installer_test.h"
 
 #include "start_up.h"
+#include "user_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +31,7 @@ int InstallerTest::pressInEventLoop(QAbstractButton* button) {
     // Timers tied to the guard die with it, so none of them reaches a later test's loop.
     QObject guard;
     QTimer::singleShot(0, &guard, [&guard, button] {
-        button->click();
+        clickWithMouse(button);
         QTimer::singleShot(0, &guard, [] { QCoreApplication::exit(kLoopStillRunning); });
     });
     return QApplication::exec();

@@ -25,8 +25,8 @@ protected:
     // The one open window of class W; fails the test when there is none.
     template <class W> static W* openWindow();
 
-    // Presses the button inside a running event loop and answers the status that ended the loop.
-    // A press that does not end it answers kLoopStillRunning.
+    // Clicks the button with the mouse inside a running event loop and answers the status that
+    // ended the loop. A press that does not end it answers kLoopStillRunning.
     static int pressInEventLoop(QAbstractButton* button);
     static constexpr int kLoopStillRunning = -1000;
 

@@ -1,12 +1,23 @@
 // The version choice and the quit confirmation of the main window.
 
 #include "installer_test.h"
+#include "user_input.h"
 
 #include "window_cancel.h"
+#include "window_failure.h"
+#include "window_file_not_found.h"
+#include "window_folder_not_found.h"
+#include "window_no_version.h"
+#include "windows_success.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWindow>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -19,8 +30,8 @@ TEST_F(MainWindow, StartsWithNoVersionChosen) {
 }
 
 TEST_F(MainWindow, RadioButtonsFormOneGroup) {
-    mainWindow->radioCS3()->click();
-    mainWindow->radioCS4()->click();
+    clickWithMouse(mainWindow->radioCS3());
+    clickWithMouse(mainWindow->radioCS4());
 
     EXPECT_FALSE(mainWindow->radioCS3()->isChecked());
     EXPECT_TRUE(mainWindow->radioCS4()->isChecked());
@@ -28,10 +39,65 @@ TEST_F(MainWindow, RadioButtonsFormOneGroup) {
     EXPECT_TRUE(mainWindow->checkRadios());
     EXPECT_EQ(mainWindow->getSelectedVersion(), QStringLiteral("CS4"));
 
-    mainWindow->radioCS5()->click();
+    clickWithMouse(mainWindow->radioCS5());
     EXPECT_FALSE(mainWindow->radioCS4()->isChecked());
     EXPECT_EQ(mainWindow->getSelectedVersion(), QStringLiteral("CS5"));
+
+    // The chosen one clicked again stays chosen: one version is always on once one was chosen.
+    clickWithMouse(mainWindow->radioCS5());
+    EXPECT_TRUE(mainWindow->radioCS5()->isChecked());
+    EXPECT_EQ(mainWindow->getSelectedVersion(), QStringLiteral("CS5"));
 }
+
+struct KeyboardRow {
+    const char* name;
+    const char* chosen; // the radio button clicked first, or none
+    QStringList forwards;
+};
+
+void PrintTo(const KeyboardRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KeyboardOrder : public InstallerTest, public ::testing::WithParamInterface<KeyboardRow> {};
+
+// Tab goes through every radio button, chosen or not, then Install and Cancel, and round again;
+// Shift+Tab goes the same way back. Moving the focus chooses nothing.
+TEST_P(KeyboardOrder, TabReachesEveryControlInTurn) {
+    const KeyboardRow& row = GetParam();
+    mainWindow->activateWindow();
+    QCoreApplication::processEvents();
+    if (row.chosen != nullptr) {
+        clickWithMouse(mainWindow->findChild<QRadioButton*>(QString::fromUtf8(row.chosen)));
+    }
+    const QString version = mainWindow->getSelectedVersion();
+    ASSERT_NE(mainWindow->focusWidget(), nullptr);
+    const QString start = mainWindow->focusWidget()->objectName();
+    ASSERT_EQ(start, row.forwards.back());
+
+    QStringList backwards = row.forwards;
+    std::reverse(backwards.begin(), backwards.end());
+    backwards.removeFirst();
+    backwards.append(start);
+
+    EXPECT_EQ(focusAfterTabs(mainWindow, 10), row.forwards + row.forwards);
+    EXPECT_EQ(focusAfterTabs(mainWindow, 10, true), backwards + backwards);
+    EXPECT_EQ(mainWindow->getSelectedVersion(), version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, KeyboardOrder,
+    ::testing::Values(
+        KeyboardRow{"NothingChosen",
+                    nullptr,
+                    {"radioCS4", "radioCS5", "buttonInstall", "buttonCancel", "radioCS3"}},
+        KeyboardRow{"CS3Chosen",
+                    "radioCS3",
+                    {"radioCS4", "radioCS5", "buttonInstall", "buttonCancel", "radioCS3"}},
+        KeyboardRow{"CS4Chosen",
+                    "radioCS4",
+                    {"radioCS5", "buttonInstall", "buttonCancel", "radioCS3", "radioCS4"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RadioRow {
     const char* name;
@@ -79,20 +145,20 @@ TEST_F(MainWindow, ControlsAreFoundByNameAndKind) {
 }
 
 TEST_F(MainWindow, CancelTwiceKeepsOneConfirmation) {
-    mainWindow->buttonCancel()->click();
+    clickWithMouse(mainWindow->buttonCancel());
     windowCancel* first = openWindow<windowCancel>();
-    mainWindow->buttonCancel()->click();
+    clickWithMouse(mainWindow->buttonCancel());
 
     EXPECT_EQ(openWindow<windowCancel>(), first);
     EXPECT_EQ(openWindowNames(), (QStringList{"windowCancel", "windowMain"}));
 }
 
 TEST_F(MainWindow, NoClosesOnlyTheConfirmationAndKeepsTheChoice) {
-    mainWindow->radioCS4()->click();
-    mainWindow->buttonCancel()->click();
+    clickWithMouse(mainWindow->radioCS4());
+    clickWithMouse(mainWindow->buttonCancel());
     QPointer<windowCancel> first = openWindow<windowCancel>();
 
-    first->buttonNo()->click();
+    clickWithMouse(first->buttonNo());
 
     EXPECT_EQ(openWindowNames(), QStringList{"windowMain"});
     EXPECT_EQ(mainWindow->getSelectedVersion(), QStringLiteral("CS4"));
@@ -100,13 +166,13 @@ TEST_F(MainWindow, NoClosesOnlyTheConfirmationAndKeepsTheChoice) {
     // The next Cancel builds a fresh confirmation.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    mainWindow->buttonCancel()->click();
+    clickWithMouse(mainWindow->buttonCancel());
     EXPECT_EQ(openWindow<windowCancel>()->labelCancel()->text(),
               QStringLiteral("Quit the Marigold installer?"));
 }
 
 TEST_F(MainWindow, CloseBoxOfTheConfirmationActsLikeNo) {
-    mainWindow->buttonCancel()->click();
+    clickWithMouse(mainWindow->buttonCancel());
     windowCancel* confirmation = openWindow<windowCancel>();
 
     EXPECT_TRUE(confirmation->windowHandle()->close());
@@ -115,19 +181,140 @@ TEST_F(MainWindow, CloseBoxOfTheConfirmationActsLikeNo) {
 }
 
 TEST_F(MainWindow, YesEndsTheInstallerWithStatusZero) {
-    mainWindow->buttonCancel()->click();
+    clickWithMouse(mainWindow->buttonCancel());
 
     EXPECT_EQ(pressInEventLoop(openWindow<windowCancel>()->buttonYes()), 0);
 }
 
-TEST_F(MainWindow, CancelLeavesTheMainWindowUsable) {
-    mainWindow->buttonCancel()->click();
+struct SecondaryRow {
+    const char* name;
+    std::function<gui::Window*()> open;
+};
 
-    mainWindow->radioCS3()->click();
-    mainWindow->buttonInstall()->click();
-
-    EXPECT_EQ(mainWindow->getSelectedVersion(), QStringLiteral("CS3"));
-    EXPECT_TRUE(openWindowNames().contains(QStringLiteral("windowFileNotFound")));
+void PrintTo(const SecondaryRow& row, std::ostream* out) {
+    *out << row.name;
 }
+
+class WhileOpen : public InstallerTest, public ::testing::WithParamInterface<SecondaryRow> {};
+
+// No window is modal: with any other window open in front, a person can still choose a version,
+// move with Tab, ask to quit and install in the main window, and the other window stays.
+TEST_P(WhileOpen, TheMainWindowStaysUsable) {
+    const QPointer<gui::Window> window = GetParam().open();
+    window->showNonModal();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window);
+
+    clickWithMouse(mainWindow->radioCS3());
+    EXPECT_EQ(mainWindow->getSelectedVersion(), QStringLiteral("CS3"));
+    typeKey(mainWindow, Qt::Key_Tab);
+    EXPECT_EQ(mainWindow->focusWidget(), mainWindow->radioCS4());
+    clickWithMouse(mainWindow->buttonCancel());
+    clickWithMouse(mainWindow->buttonInstall());
+
+    // No bundle stands beside the program, so the install ends in its own window.
+    const QStringList open = openWindowNames();
+    EXPECT_TRUE(open.contains(QStringLiteral("windowCancel"))) << open.join(' ').toStdString();
+    EXPECT_TRUE(open.contains(QStringLiteral("windowFileNotFound")))
+        << open.join(' ').toStdString();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySecondaryWindow, WhileOpen,
+    ::testing::Values(
+        SecondaryRow{"windowCancel", [] { return windowCancel::instance(); }},
+        SecondaryRow{"windowNoVersion", [] { return windowNoVersion::instance(); }},
+        SecondaryRow{"windowFileNotFound", [] { return windowFileNotFound::instance(); }},
+        SecondaryRow{"windowsSuccess", [] { return windowsSuccess::instance(); }},
+        SecondaryRow{"windowFailure", [] { return windowFailure::instance(); }},
+        SecondaryRow{"windowFolderNotFound", [] { return windowFolderNotFound::instance(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const QString kCS3 = QStringLiteral("Adobe Illustrator CS3");
+const QString kCS4 = QStringLiteral("Adobe Illustrator CS4");
+const QStringList kBundle{"Contents/MacOS/Marigold", "Contents/Resources/"};
+
+// Where an install into the application puts the bundle.
+QString copyIn(const InstallFolders& folders, const QString& application) {
+    return folders.applications() + "/" + InstallFolders::filtersOf(application) + "/Marigold.aip";
+}
+
+struct SetbackRow {
+    const char* name;
+    std::function<void(const InstallFolders&)> arrange; // CS4 is the version chosen
+    const char* outcome;
+    std::function<QAbstractButton*()> closingButton; // pressed in the outcome window, or none
+    std::function<void(const InstallFolders&)> mend;
+};
+
+void PrintTo(const SetbackRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AfterASetback : public InstallerTest, public ::testing::WithParamInterface<SetbackRow> {};
+
+// Nothing resets the version chosen: once the cause of a failed install is mended, Install
+// installs into that version at once, without choosing again.
+TEST_P(AfterASetback, TheChoiceStays) {
+    const SetbackRow& row = GetParam();
+    row.arrange(folders);
+    clickWithMouse(mainWindow->radioCS4());
+    clickWithMouse(mainWindow->buttonInstall());
+    ASSERT_TRUE(openWindowNames().contains(QString::fromUtf8(row.outcome)))
+        << openWindowNames().join(' ').toStdString();
+    if (row.closingButton) {
+        clickWithMouse(row.closingButton());
+    }
+    row.mend(folders);
+
+    EXPECT_EQ(openWindow<windowMain>(), mainWindow) << "the main window is not built again";
+    EXPECT_FALSE(mainWindow->radioCS3()->isChecked());
+    EXPECT_TRUE(mainWindow->radioCS4()->isChecked());
+    EXPECT_FALSE(mainWindow->radioCS5()->isChecked());
+    clickWithMouse(mainWindow->buttonInstall());
+
+    EXPECT_TRUE(openWindowNames().contains(QStringLiteral("windowsSuccess")))
+        << openWindowNames().join(' ').toStdString();
+    EXPECT_EQ(InstallFolders::readTree(copyIn(folders, kCS4)),
+              InstallFolders::readTree(folders.bundle()));
+    EXPECT_FALSE(QFileInfo::exists(copyIn(folders, kCS3)));
+}
+
+void installCS3AndCS4(const InstallFolders& folders) {
+    folders.installIllustrator(kCS3);
+    folders.installIllustrator(kCS4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFailedInstall, AfterASetback,
+    ::testing::Values(
+        SetbackRow{"NoBundle", installCS3AndCS4, "windowFileNotFound", nullptr,
+                   [](const InstallFolders& folders) {
+                       InstallFolders::writeTree(folders.bundle(), kBundle);
+                   }},
+        SetbackRow{"VersionNotInstalled",
+                   [](const InstallFolders& folders) {
+                       InstallFolders::writeTree(folders.bundle(), kBundle);
+                       folders.installIllustrator(kCS3);
+                   },
+                   "windowFolderNotFound",
+                   [] { return windowFolderNotFound::instance()->buttonFolderNotFoundTryAgain(); },
+                   [](const InstallFolders& folders) { folders.installIllustrator(kCS4); }},
+        // A file stands where the bundle's folder must be made.
+        SetbackRow{"CopyFailed",
+                   [](const InstallFolders& folders) {
+                       InstallFolders::writeTree(folders.bundle(), kBundle);
+                       installCS3AndCS4(folders);
+                       InstallFolders::writeTree(
+                           folders.applications(),
+                           {InstallFolders::filtersOf(kCS4) + "/Marigold.aip"});
+                   },
+                   "windowFailure", nullptr,
+                   [](const InstallFolders& folders) {
+                       ASSERT_TRUE(QFile::remove(copyIn(folders, kCS4)));
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,9 @@
 // The outcome windows: one per class, their buttons, and the roads that end the installer.
 
 #include "installer_test.h"
+#include "scoped_setting.h"
 #include "url_recorder.h"
+#include "user_input.h"
 
 #include "window_cancel.h"
 #include "window_failure.h"
@@ -15,23 +17,23 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
-#include <QTest>
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
 using OutcomeWindows = InstallerTest;
 
 TEST_F(OutcomeWindows, InstallTwiceWithNoVersionKeepsOneWindow) {
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->buttonInstall());
     windowNoVersion* first = openWindow<windowNoVersion>();
     mainWindow->activateWindow();
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), mainWindow);
 
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->buttonInstall());
     QCoreApplication::processEvents();
 
     EXPECT_EQ(openWindow<windowNoVersion>(), first);
@@ -41,14 +43,14 @@ TEST_F(OutcomeWindows, InstallTwiceWithNoVersionKeepsOneWindow) {
 
 // Shown again, a window the user minimised comes back restored and in front.
 TEST_F(OutcomeWindows, MinimisedWindowComesBackRestoredAndRaised) {
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->buttonInstall());
     windowNoVersion* first = openWindow<windowNoVersion>();
     first->showMinimized();
     mainWindow->activateWindow();
     QCoreApplication::processEvents();
     ASSERT_TRUE(first->isMinimized());
 
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->buttonInstall());
     QCoreApplication::processEvents();
 
     EXPECT_EQ(openWindow<windowNoVersion>(), first);
@@ -69,19 +71,19 @@ void PrintTo(const ClosingRow& row, std::ostream* out) {
 class NoVersionClosing : public InstallerTest, public ::testing::WithParamInterface<ClosingRow> {};
 
 TEST_P(NoVersionClosing, ClosesOnlyItselfAndComesBackFresh) {
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->buttonInstall());
     QPointer<windowNoVersion> first = openWindow<windowNoVersion>();
 
     if (GetParam().byCloseBox) {
         EXPECT_TRUE(first->windowHandle()->close());
     } else {
-        first->buttonNoVersionOK()->click();
+        clickWithMouse(first->buttonNoVersionOK());
     }
     EXPECT_EQ(openWindowNames(), QStringList{"windowMain"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->buttonInstall());
     windowNoVersion* fresh = openWindow<windowNoVersion>();
     EXPECT_EQ(fresh->labelNoVersion()->text(),
               QStringLiteral("Please choose an Illustrator version."));
@@ -94,18 +96,82 @@ INSTANTIATE_TEST_SUITE_P(ByOkAndCloseBox, NoVersionClosing,
 
 TEST_F(OutcomeWindows, TryAgainClosesOnlyItsWindowAndKeepsTheChoice) {
     folders.writeTree(folders.programFolder(), {"Marigold.aip/"});
-    mainWindow->radioCS3()->click();
-    mainWindow->buttonCancel()->click();
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->radioCS3());
+    clickWithMouse(mainWindow->buttonCancel());
+    clickWithMouse(mainWindow->buttonInstall());
 
-    openWindow<windowFolderNotFound>()->buttonFolderNotFoundTryAgain()->click();
+    clickWithMouse(openWindow<windowFolderNotFound>()->buttonFolderNotFoundTryAgain());
 
     EXPECT_EQ(openWindowNames(), (QStringList{"windowCancel", "windowMain"}));
     EXPECT_EQ(mainWindow->getSelectedVersion(), QStringLiteral("CS3"));
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->buttonInstall());
     EXPECT_EQ(openWindowNames(),
               (QStringList{"windowCancel", "windowFolderNotFound", "windowMain"}));
 }
+
+struct OneClosingRow {
+    const char* name;
+    const char* window;
+    const char* button; // pressed in the window; none for its close box
+};
+
+void PrintTo(const OneClosingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WithEveryWindowOpen : public InstallerTest,
+                            public ::testing::WithParamInterface<OneClosingRow> {
+protected:
+    static const QStringList& everyWindow() {
+        static const QStringList names{
+            "windowCancel", "windowFailure",   "windowFileNotFound", "windowFolderNotFound",
+            "windowMain",   "windowNoVersion", "windowsSuccess"};
+        return names;
+    }
+};
+
+// A window that closes takes no other window with it, whichever windows are open beside it.
+TEST_P(WithEveryWindowOpen, ClosingOneLeavesTheOthers) {
+    const OneClosingRow& row = GetParam();
+    windowCancel::instance()->showNonModal();
+    windowNoVersion::instance()->showNonModal();
+    windowFileNotFound::instance()->showNonModal();
+    windowsSuccess::instance()->showNonModal();
+    windowFailure::instance()->showNonModal();
+    windowFolderNotFound::instance()->showNonModal();
+    ASSERT_EQ(openWindowNames(), everyWindow());
+    gui::Window* closing = nullptr;
+    for (gui::Window* window : gui::Window::openWindows()) {
+        if (window->metaObject()->className() == QByteArray(row.window)) {
+            closing = window;
+        }
+    }
+    ASSERT_NE(closing, nullptr);
+
+    if (row.button != nullptr) {
+        clickWithMouse(closing->control<QPushButton>(row.button));
+    } else {
+        EXPECT_TRUE(closing->windowHandle()->close());
+    }
+
+    QStringList others = everyWindow();
+    others.removeOne(QString::fromUtf8(row.window));
+    EXPECT_EQ(openWindowNames(), others);
+    for (gui::Window* window : gui::Window::openWindows()) {
+        EXPECT_TRUE(window->isVisible()) << window->metaObject()->className();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayToClose, WithEveryWindowOpen,
+    ::testing::Values(OneClosingRow{"OK", "windowNoVersion", "buttonNoVersionOK"},
+                      OneClosingRow{"NoVersionCloseBox", "windowNoVersion", nullptr},
+                      OneClosingRow{"TryAgain", "windowFolderNotFound",
+                                    "buttonFolderNotFoundTryAgain"},
+                      OneClosingRow{"FolderNotFoundCloseBox", "windowFolderNotFound", nullptr},
+                      OneClosingRow{"No", "windowCancel", "buttonNo"},
+                      OneClosingRow{"CancelCloseBox", "windowCancel", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CloseBoxRow {
     const char* name;
@@ -147,6 +213,8 @@ struct QuitRow {
     const char* name;
     std::function<QAbstractButton*()> button;
     bool opensDownloadPage;
+    // The download page setting; none keeps the default address.
+    const char* downloadPage = nullptr;
 };
 
 void PrintTo(const QuitRow& row, std::ostream* out) {
@@ -159,8 +227,12 @@ protected:
 };
 
 TEST_P(QuittingButton, EndsTheInstallerWithStatusZero) {
+    std::optional<ScopedSetting> page;
+    if (GetParam().downloadPage != nullptr) {
+        page.emplace("MARIGOLD_DOWNLOAD_URL", GetParam().downloadPage);
+    }
     // Quitting works the same with other windows open.
-    mainWindow->buttonInstall()->click();
+    clickWithMouse(mainWindow->buttonInstall());
 
     EXPECT_EQ(pressInEventLoop(GetParam().button()), 0);
 
@@ -181,12 +253,17 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         QuitRow{"FailureFinish", [] { return windowFailure::instance()->buttonFailureFinish(); },
                 false},
-        QuitRow{"Help", [] { return windowFailure::instance()->buttonHelp(); }, true}),
+        QuitRow{"Help", [] { return windowFailure::instance()->buttonHelp(); }, true},
+        // An address that no browser can open: the installer quits all the same.
+        QuitRow{"DownloadNoBrowserOpens",
+                [] { return windowFileNotFound::instance()->buttonDownload(); }, false,
+                "no-browser://["},
+        QuitRow{"HelpNoBrowserOpens", [] { return windowFailure::instance()->buttonHelp(); }, false,
+                "no-browser://["}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OutcomeWindows, DownloadAndHelpOpenTheOneAddressOfTheSetting) {
-    const QByteArray previous = qgetenv("MARIGOLD_DOWNLOAD_URL");
-    qputenv("MARIGOLD_DOWNLOAD_URL", "https://downloads.test/marigold/");
+    const ScopedSetting page("MARIGOLD_DOWNLOAD_URL", "https://downloads.test/marigold/");
     UrlRecorder browser;
 
     EXPECT_EQ(pressInEventLoop(windowFileNotFound::instance()->buttonDownload()), 0);
@@ -194,11 +271,6 @@ TEST_F(OutcomeWindows, DownloadAndHelpOpenTheOneAddressOfTheSetting) {
 
     EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl("https://downloads.test/marigold/"),
                                            QUrl("https://downloads.test/marigold/")}));
-    if (previous.isNull()) {
-        qunsetenv("MARIGOLD_DOWNLOAD_URL");
-    } else {
-        qputenv("MARIGOLD_DOWNLOAD_URL", previous);
-    }
 }
 
 struct KeyboardRow {
@@ -214,7 +286,8 @@ class ReturnAndEscape : public InstallerTest, public ::testing::WithParamInterfa
 
 // Neither key presses a button, whichever button has the focus.
 TEST_P(ReturnAndEscape, PressNoButton) {
-    gui::Window* window = GetParam().open();
+    // A button that closed its window would take the window with it.
+    const QPointer<gui::Window> window = GetParam().open();
     window->activateWindow();
     const QStringList before = openWindowNames();
 
@@ -223,7 +296,8 @@ TEST_P(ReturnAndEscape, PressNoButton) {
         QSignalSpy presses(button, &QPushButton::clicked);
         button->setFocus();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            QTest::keyClick(button, key);
+            typeKey(window, key);
+            ASSERT_FALSE(window.isNull()) << "the window was closed";
         }
         EXPECT_EQ(presses.count(), 0);
     }

@@ -2,6 +2,7 @@
 // creation order, geometry, text, font, focus and keyboard order.
 
 #include "installer_test.h"
+#include "user_input.h"
 
 #include "window_cancel.h"
 #include "window_failure.h"
@@ -10,6 +11,7 @@
 #include "window_no_version.h"
 #include "windows_success.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
@@ -157,13 +159,23 @@ QString textOf(const QWidget* control) {
     return qobject_cast<const QAbstractButton*>(control)->text();
 }
 
-// The widgets that Tab reaches, in the order of the window's focus chain.
-QStringList keyboardOrder(QWidget* window) {
+// The controls that hold the focus from the window's activation on, one press of Tab at a time,
+// until the focus is back where it started.
+QStringList keyboardOrder(gui::Window* window) {
+    window->activateWindow();
+    QCoreApplication::processEvents();
     QStringList names;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) != 0) {
-            names.append(w->objectName());
+    const QWidget* first = window->focusWidget();
+    if (first == nullptr) {
+        return names;
+    }
+    names.append(first->objectName());
+    for (const QString& name :
+         focusAfterTabs(window, 2 * static_cast<int>(window->children().size()))) {
+        if (name == first->objectName()) {
+            break;
         }
+        names.append(name);
     }
     return names;
 }

@@ -1,6 +1,7 @@
 // The reader of the sets stored in a document, fed any dictionary contents through the host
 // stand-in: a document holding them becomes current and the panel reads it. What it read is
 // then written, read back and written again; the two writes must agree, whatever the input.
+// Sets held because they could not all be read must stay exactly as stored.
 #include "StoredSetsInput.h"
 
 #include "MgdPanel.h"
@@ -93,12 +94,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     host::Document& opened = world.host().user().newDocument(std::move(document));
     world.writeTheList();
+    // Sets the reader could not all read are held as they are stored, and the click writes
+    // nothing; the read takes the command key away, so the next read may well be a clean one.
+    // The round trip is asked of the first read that wrote.
+    if (world.panel().mStoredSetsHeld != 0) {
+        world.host().user().switchTo(world.elsewhere());
+        world.host().user().switchTo(opened);
+        world.writeTheList();
+    }
     const host::Dictionary first = StoredEntriesOf(opened);
+    const bool held = world.panel().mStoredSetsHeld != 0;
     world.host().user().switchTo(world.elsewhere());
     world.host().user().switchTo(opened);
     world.writeTheList();
     if (!(StoredEntriesOf(opened) == first)) {
-        std::fprintf(stderr, "the sets read back were written differently\n");
+        std::fprintf(stderr, held ? "held sets were written\n"
+                                  : "the sets read back were written differently\n");
         std::abort();
     }
     world.host().user().close(opened);

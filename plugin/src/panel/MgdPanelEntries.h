@@ -66,11 +66,6 @@ template <typename Visit> ASErr MgdForEachLayerRecord(ADMHierarchyListRef list, 
     return kNoErr;
 }
 
-// Whether the layers stored in the current document for the list's layer entries now stand at
-// other indexes in the document. The stored records name layers by their index, so a layer the
-// host adds, deletes or moves shifts them even when no set holds it and the list looks the same.
-bool MgdStoredLayersMoved(IADMItem listItem);
-
 // The child list that holds a set's layer entries, made with the list's entry height and the
 // list's draw procedure installed on it: whether a child list takes its parent's procedures is
 // the host's, and the items stay level with their entries only when the last row drawn

@@ -1,7 +1,8 @@
 // Export of sets: a copy of the current document saved by the host into a chosen folder and
 // marked with the export command while it is written; the copy, or for each set a copy of the
 // master in a folder of its own, is then opened, cut down by the stored sets' reader, saved and
-// closed. The Export button, the write notifier and the purge of layers no kept set holds.
+// closed (MgdPanelExportCopy.cpp prepares each copy as it opens). The Export button and the
+// write notifier.
 #include "MgdPanel.h"
 
 #include "MgdActionBlock.h"
@@ -9,11 +10,12 @@
 #include "MgdFileOperations.h"
 #include "MgdMessages.h"
 #include "MgdNamedMessage.h"
-#include "MgdPanelBusy.h"
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
 #include "MgdShownSetsForCopy.h"
+#include "storage/MgdDocSetDictionary.h"
+#include "storage/MgdExportCommand.h"
 
 #include "kit/Error.h"
 #include "kit/Suites.h"
@@ -31,10 +33,6 @@ constexpr const char* kExportFormat = "Adobe Illustrator Any Format Writer";
 constexpr const char* kExportExtension = "ai";
 constexpr const char* kAcceptedFormats[] = {"Adobe Illustrator Any Format Writer",
                                             "Adobe Illustrator EPSF", "PDF File Format"};
-
-bool IsExportCommand(int32_t command) {
-    return command >= kMenuExportSelectedSets && command <= kMenuExportEachSetLinks;
-}
 
 ai::UnicodeString Text(const char* utf8) {
     return ai::UnicodeString(utf8, kAIPlatformCharacterEncoding);
@@ -83,20 +81,6 @@ public:
 private:
     MgdPanel& mPanel;
 };
-
-// The command is written into the document being saved, which during a save of a copy is the
-// user's own document too: it must never stay there, or the document's next read would cut
-// the user's sets down and delete their layers.
-ASErr DeleteCommandFromCurrentDocument() {
-    AIDictionaryRef dictionary = nullptr;
-    ASErr error = sAIDocument->GetDictionary(&dictionary);
-    if (error != kNoErr) {
-        return error;
-    }
-    error = sAIDictionary->DeleteEntry(dictionary, sAIDictionary->Key("Marigold_Key_CommandMenu"));
-    sAIDictionary->Release(dictionary);
-    return error;
-}
 
 ASErr OpenDocument(const ai::FilePath& path, int32_t colorModel, AIDocumentHandle* document) {
     return sAIDocumentList->Open(path.GetUTF8().c_str(), colorModel, 0, 0, document);
@@ -264,7 +248,7 @@ ASErr MgdPanel::GetNewDirectory(IADMItem item, const ai::UnicodeString& prompt,
 
 // Every save the host announces comes here; only a save made by an export concerns the panel.
 ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
-    if (!IsExportCommand(mExportCommand)) {
+    if (MgdExportKindOf(mExportCommand) == MgdExportKind::None) {
         return kNoErr;
     }
     AIFileFormatHandle format = nullptr;
@@ -372,7 +356,10 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
         sAIActionManager->PlayActionEvent(kSaveACopyAction, kDialogMode, block.Get());
     panel->mExportCommand = 0;
     const ASErr restored = shown.Restore();
-    const ASErr cleared = DeleteCommandFromCurrentDocument();
+    // The command is written into the document being saved, which during a save of a copy is
+    // the user's own document too: it must never stay there, or the document's next read would
+    // cut the user's sets down and delete their layers.
+    const ASErr cleared = MgdDeleteExportCommand();
     error = block.Dispose();
     if (error != kNoErr) {
         return error;
@@ -393,45 +380,13 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
         return kMgdRefused;
     }
 
-    if (command == kMenuExportSelectedSets || command == kMenuExportSelectedSetsLinks) {
+    const MgdExportKind kind = MgdExportKindOf(command);
+    if (kind == MgdExportKind::SelectedSets) {
         const ai::FilePath saved = panel->mExportSavedPath;
         return OpenSaveClose(saved, panel->mExportColorModel);
     }
-    if (command != kMenuExportEachSet && command != kMenuExportEachSetLinks) {
+    if (kind != MgdExportKind::EachSet) {
         return kMgdRefused;
     }
     return ExportEachSet(*panel, item, static_cast<int32_t>(command));
-}
-
-ASErr MgdPanel::PurgeNoneSetLayer(IADMItem item) {
-    MgdPanel* panel = GetThisPointer(item.GetRef());
-    const IADMItem listItem(MgdListItemOf(item));
-    if (sADMHierarchyList->NumberOfEntries(sADMItem->GetHierarchyList(listItem.GetRef())) < 1) {
-        return kNoErr;
-    }
-    int32_t layers = 0;
-    ASErr error = sAILayer->CountLayers(&layers);
-    if (error != kNoErr || layers < 1) {
-        return error;
-    }
-    const MgdPanelBusy busy(*panel);
-    for (int32_t index = layers - 1; index >= 0; --index) {
-        AILayerHandle layer = nullptr;
-        error = sAILayer->GetNthLayer(index, &layer);
-        if (error != kNoErr) {
-            return error;
-        }
-        uint8_t held = 0;
-        error = ExistLayerInSet(listItem, layer, &held);
-        if (error != kNoErr) {
-            return error;
-        }
-        if (held == 0) {
-            error = sAILayer->DeleteLayer(layer);
-            if (error != kNoErr) {
-                return error;
-            }
-        }
-    }
-    return kNoErr;
 }

@@ -5,6 +5,7 @@
 #include "MgdPanel.h"
 
 #include "MgdPanelEntries.h"
+#include "MgdPanelStorage.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
 

@@ -5,10 +5,11 @@
 // document's own stored entries are then put back exactly as they were.
 #pragma once
 
+#include "storage/MgdDocSetDictionary.h"
+
 #include "kit/ADMWrappers.h"
 #include "sdk/Types.h"
 
-#include <cstdint>
 #include <vector>
 
 class MgdShownSetsForCopy {
@@ -26,14 +27,8 @@ public:
     // ones that were absent. 0 or the first error.
     ASErr Restore();
 
-    struct Entry {
-        enum class Kind { Absent, Integer, Bytes } kind = Kind::Absent;
-        int32_t value = 0;
-        std::vector<uint8_t> bytes;
-    };
-
 private:
     IADMItem mItem;
     bool mStored = false;
-    std::vector<Entry> mEntries; // the set keys' entries, in the stored format's order
+    std::vector<MgdDocEntry> mEntries; // the set keys' entries, in the stored format's order
 };

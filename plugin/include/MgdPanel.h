@@ -3,8 +3,8 @@
 //
 // Its operations are defined in files named by concern (shell, layout, lookup, maker pages,
 // counting, enabling, history, storage, list model, list drawing, eye, dragging, set names,
-// set operations, set commands, popup buttons, export, linked files, print, notifiers). The dialog
-// holders exchange data with it through the public fields.
+// set operations, set commands, popup buttons, export, export copy, linked files, print,
+// notifiers). The dialog holders exchange data with it through the public fields.
 #pragma once
 
 #include "MgdLinkInfo.h"

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilterRow{"EachSetKeepingOne", 9, 2, MgdExportKind::EachSet, true, false, kThird},
         FilterRow{"EachSetWithLinksKeepingOne", 10, 2, MgdExportKind::EachSet, true, true, kThird},
         FilterRow{"EachSetWithoutAKeptIndex", 9, -1, MgdExportKind::EachSet, false, false, kAll},
-        FilterRow{"EachSetWithLinksWithoutAKeptIndex", 10, -1, MgdExportKind::EachSet, false,
-                  false, kAll},
+        FilterRow{"EachSetWithLinksWithoutAKeptIndex", 10, -1, MgdExportKind::EachSet, false, false,
+                  kAll},
         FilterRow{"AnotherCommand", 5, 2, MgdExportKind::None, false, false, kAll},
         FilterRow{"BetweenExportAndPrint", 11, 0, MgdExportKind::None, false, false, kAll}),
     [](const auto& info) { return std::string(info.param.name); });

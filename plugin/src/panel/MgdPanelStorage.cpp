@@ -351,8 +351,8 @@ bool MgdStoredLayersMoved(IADMItem listItem) {
             const MgdPanelEntryData* data =
                 MgdEntryData(sADMHierarchyList->IndexEntry(layers, position));
             // Records that stand for other entries are not this question's to answer.
-            if (record >= records.size() || data == nullptr ||
-                records[record].setIndex != index || records[record].indexInSet != position) {
+            if (record >= records.size() || data == nullptr || records[record].setIndex != index ||
+                records[record].indexInSet != position) {
                 return false;
             }
             moved = moved || records[record].layerIndex != document.IndexOf(data->layer);

@@ -135,16 +135,15 @@ MgdDocSets MgdDecodeDocSets(const MgdDocSetEntries& entries) {
     const int32_t sets =
         AgreedRecords(entries.setCount, true, entries.setData, recordBytes, &damaged);
     const int32_t units = AgreedRecords(entries.nameUnits, true, entries.nameData, 2, &damaged);
-    const int32_t layers =
-        AgreedRecords(entries.layerCount, entries.layerData.present, entries.layerData,
-                      kMgdDocLayerRecordBytes, &damaged);
+    const int32_t layers = AgreedRecords(entries.layerCount, entries.layerData.present,
+                                         entries.layerData, kMgdDocLayerRecordBytes, &damaged);
 
     for (int32_t position = 0; position < sets; ++position) {
         const std::size_t at = static_cast<std::size_t>(recordBytes) * std::size_t(position);
         const MgdDocBytes& block = entries.setData.bytes;
-        decoded.sets.push_back(MgdDocSetRecord{
-            FieldAt(block, at), FieldAt(block, at + 4), FieldAt(block, at + 8),
-            FieldAt(block, at + 12), entries.version == 1 ? 0 : FieldAt(block, at + 16)});
+        decoded.sets.push_back(MgdDocSetRecord{FieldAt(block, at), FieldAt(block, at + 4),
+                                               FieldAt(block, at + 8), FieldAt(block, at + 12),
+                                               entries.version == 1 ? 0 : FieldAt(block, at + 16)});
     }
     DecodeNames(entries.nameData.bytes, units, &decoded);
     for (int32_t record = 0; record < layers; ++record) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ struct ExampleRow {
     int32_t nameUnits;
     Bytes layerData;
 };
+
+void PrintTo(const ExampleRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class DocSetExampleTest : public ::testing::TestWithParam<ExampleRow> {};
 
@@ -201,6 +206,10 @@ struct BoundsRow {
     Names names;
     std::vector<MgdDocLayerRecord> layers;
 };
+
+void PrintTo(const BoundsRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class DocSetBoundsTest : public ::testing::TestWithParam<BoundsRow> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct FilterRow {
     // Of four stored sets, the second and fourth stored as selected.
     std::vector<bool> kept;
 };
+
+void PrintTo(const FilterRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ExportFilterTest : public ::testing::TestWithParam<FilterRow> {};
 

@@ -15,7 +15,7 @@
 // decide its figure: a host with Marigold started and the document opened from its file, its
 // sets written into it beforehand as the plug-in stores them, all before the timing starts. The
 // growth case makes one for each repetition and exports once.
-#include "Checks.h"
+#include "PluginBench.h"
 
 #include "MgdCommandMenuId.h"
 
@@ -191,14 +191,7 @@ void BM_ExportEachSet(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ExportEachSetWithLinkedFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StandInSaveOfTheSameDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportEachSet)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportEachSetWithLinkedFiles)->Apply(bench::Medians);
+BENCHMARK(BM_StandInSaveOfTheSameDocument)->Apply(bench::Medians);
+BENCHMARK(BM_ExportEachSet)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->Apply(bench::Medians);
 BENCHMARK_MAIN();

@@ -7,7 +7,7 @@
 //
 // Every run of a case has a world of its own, its sets made through the New button before the
 // timing starts, so that what earlier cases left in memory does not decide its figure.
-#include "Checks.h"
+#include "PluginBench.h"
 
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
@@ -125,6 +125,6 @@ void BM_StandInPrintActions500(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PrintAllOf500Sets)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StandInPrintActions500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintAllOf500Sets)->Apply(bench::Medians);
+BENCHMARK(BM_StandInPrintActions500)->Apply(bench::Medians);
 BENCHMARK_MAIN();

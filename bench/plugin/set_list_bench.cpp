@@ -19,7 +19,7 @@
 // iteration and run one; the others repeat their action on their world, undoing it outside
 // the timing where it must be undone. Each runs five repetitions; the medians are the figures
 // to read.
-#include "Checks.h"
+#include "PluginBench.h"
 
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
@@ -46,7 +46,6 @@
 namespace {
 
 constexpr int kDocumentLayers = 500;
-constexpr int kRepetitions = 5;
 constexpr int32_t kFarther = 1000000; // rows, more than any list holds
 
 enum class Spread { Narrow, Wide };
@@ -451,9 +450,7 @@ int main(int argc, char** argv) {
                 const std::string name =
                     std::string(named.name) + "/" + fixture.name() + "/" + std::to_string(sets);
                 auto* registered = benchmark::RegisterBenchmark(name.c_str(), named.run, fixture)
-                                       ->Unit(benchmark::kMillisecond)
-                                       ->Repetitions(kRepetitions)
-                                       ->ReportAggregatesOnly(true);
+                                       ->Apply(bench::Medians);
                 if (named.iterations > 0) {
                     registered->Iterations(named.iterations);
                 }

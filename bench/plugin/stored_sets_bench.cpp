@@ -7,7 +7,7 @@
 // Every run of a case has a world of its own, so that what earlier cases left in memory does not
 // decide its figure: a host with Marigold started and the document opened, its sets written into
 // it beforehand as the plug-in stores them, all before the timing starts.
-#include "Checks.h"
+#include "PluginBench.h"
 
 #include "MgdResourceIds.h"
 
@@ -172,8 +172,8 @@ void BM_RedoWith5000Sets(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SwitchToADocumentWith5000StoredSets)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteOf5000Sets)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoWith5000Sets)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RedoWith5000Sets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToADocumentWith5000StoredSets)->Apply(bench::Medians);
+BENCHMARK(BM_WriteOf5000Sets)->Apply(bench::Medians);
+BENCHMARK(BM_UndoWith5000Sets)->Apply(bench::Medians);
+BENCHMARK(BM_RedoWith5000Sets)->Apply(bench::Medians);
 BENCHMARK_MAIN();

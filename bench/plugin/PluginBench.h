@@ -12,9 +12,22 @@
 namespace bench {
 
 // Milliseconds, five repetitions, and their aggregates alone: the medians are the figures to
-// read.
+// read. A repetition of a case that repeats its action measures a tenth of a second of it: the
+// cases take milliseconds, and most of them spend longer outside the timing, bringing the world
+// back, than in it.
 inline void Medians(benchmark::internal::Benchmark* registered) {
-    registered->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    registered->Unit(benchmark::kMillisecond)
+        ->MinTime(0.1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+// The same for a case that makes a world for each action and measures one action a repetition.
+inline void MediansOfOne(benchmark::internal::Benchmark* registered) {
+    registered->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 inline void Done(bool done, const char* gesture) {

@@ -193,5 +193,5 @@ void BM_ExportEachSet(benchmark::State& state) {
 
 BENCHMARK(BM_ExportEachSetWithLinkedFiles)->Apply(bench::Medians);
 BENCHMARK(BM_StandInSaveOfTheSameDocument)->Apply(bench::Medians);
-BENCHMARK(BM_ExportEachSet)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->Apply(bench::Medians);
+BENCHMARK(BM_ExportEachSet)->Arg(100)->Arg(200)->Arg(400)->Apply(bench::MediansOfOne);
 BENCHMARK_MAIN();

@@ -309,7 +309,7 @@ void NewLast(benchmark::State& state, Fixture fixture) {
         world.pressButton(kMgdDeleteButtonItem);
         state.ResumeTiming();
     }
-    Count(state, world);
+    state.counters["sets"] = fixture.sets;
 }
 
 void Rename(benchmark::State& state, Fixture fixture) {
@@ -416,23 +416,22 @@ using Case = void (*)(benchmark::State&, Fixture);
 struct NamedCase {
     const char* name;
     Case run;
-    // Iterations of each repetition, 0 for as many as the timing asks. Building, the Delete
-    // and Duplicate of a fifth and the switch away build a whole new list for each, so they run
-    // one.
-    int iterations;
+    // Building, the Delete and Duplicate of a fifth and the switch away build a whole new list
+    // for each action, so they measure one a repetition; the others repeat theirs.
+    bool once;
 };
 
 constexpr NamedCase kCases[] = {
-    {"Build", &Build, 1},
-    {"Refresh", &Refresh, 0},
-    {"EyeOn", &EyeOn, 0},
-    {"EyeOff", &EyeOff, 0},
-    {"NewLast", &NewLast, 0},
-    {"Rename", &Rename, 0},
-    {"DeleteOne", &DeleteOne, 0},
-    {"DuplicateFifth", &DuplicateFifth, 1},
-    {"DeleteFifth", &DeleteFifth, 1},
-    {"SwitchAway", &SwitchAway, 1},
+    {"Build", &Build, true},
+    {"Refresh", &Refresh, false},
+    {"EyeOn", &EyeOn, false},
+    {"EyeOff", &EyeOff, false},
+    {"NewLast", &NewLast, false},
+    {"Rename", &Rename, false},
+    {"DeleteOne", &DeleteOne, false},
+    {"DuplicateFifth", &DuplicateFifth, true},
+    {"DeleteFifth", &DeleteFifth, true},
+    {"SwitchAway", &SwitchAway, true},
 };
 
 } // namespace
@@ -449,11 +448,8 @@ int main(int argc, char** argv) {
             for (const NamedCase& named : kCases) {
                 const std::string name =
                     std::string(named.name) + "/" + fixture.name() + "/" + std::to_string(sets);
-                auto* registered = benchmark::RegisterBenchmark(name.c_str(), named.run, fixture)
-                                       ->Apply(bench::Medians);
-                if (named.iterations > 0) {
-                    registered->Iterations(named.iterations);
-                }
+                benchmark::RegisterBenchmark(name.c_str(), named.run, fixture)
+                    ->Apply(named.once ? bench::MediansOfOne : bench::Medians);
             }
         }
     }

@@ -57,7 +57,6 @@ struct Fixture {
     // The sets made one New at a time; set n holds document layer n.
     int firstSets() const { return spread == Spread::Narrow ? 50 : 500; }
     const char* name() const { return spread == Spread::Narrow ? "narrow" : "wide"; }
-    bool operator==(const Fixture&) const = default;
 };
 
 using bench::Done;
@@ -84,7 +83,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    const Fixture& fixture() const { return mFixture; }
     host::Host& host() { return mMarigold.host(); }
 
     void build() {

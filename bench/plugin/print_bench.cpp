@@ -4,6 +4,11 @@
 // the stand-in itself costs for 500 plays of its print action, the plug-in not involved, so
 // that the plug-in's own share can be read off: each of those plays prints one visible layer,
 // as each job of the print does.
+//
+// Every run of a case has a world of its own, its sets made through the New button before the
+// timing starts, so that what earlier cases left in memory does not decide its figure.
+#include "PluginBench.h"
+
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
@@ -61,29 +66,20 @@ public:
             host().user().setVisible(layer, n == visible);
         }
     }
-    void showAllLayers() {
-        for (int n = 0; n < kDocumentLayers; ++n) {
-            host().user().setVisible(host().user().layer("Layer " + std::to_string(n)), true);
-        }
-    }
 
     void printAllSets() {
         host().dialogUser().queueModalAnswer(
             host::ModalAnswer{"Print settings", {host::ModalStep::click(kMgdConfirmItem)}});
-        host().dialogUser().choosePanelMenuEntry(mPanel, kMenuPrintAllSets);
+        bench::Done(host().dialogUser().choosePanelMenuEntry(mPanel, kMenuPrintAllSets),
+                    "the panel menu's print entry");
     }
 
 private:
     ADMDialogRef mPanel = nullptr;
 };
 
-World& TheWorld() {
-    static World world;
-    return world;
-}
-
 void BM_PrintAllOf500Sets(benchmark::State& state) {
-    World& world = TheWorld();
+    World world;
     for (auto _ : state) {
         const std::size_t before = world.host().documents().printJobs().size();
         world.printAllSets();
@@ -102,7 +98,7 @@ void BM_PrintAllOf500Sets(benchmark::State& state) {
 // The host's own share: 500 plays of the print action on the same document, one block, with one
 // layer visible as in each job of the print.
 void BM_StandInPrintActions500(benchmark::State& state) {
-    World& world = TheWorld();
+    World world;
     world.showOnlyLayer(0);
     const void* table = nullptr;
     world.host().basicSuite()->AcquireSuite(sdk::kAIActionManagerSuite.name,
@@ -122,7 +118,6 @@ void BM_StandInPrintActions500(benchmark::State& state) {
         }
     }
     actions->AIDeleteActionParamValue(block);
-    world.showAllLayers();
     world.host().basicSuite()->ReleaseSuite(sdk::kAIActionManagerSuite.name,
                                             sdk::kAIActionManagerSuite.version);
     state.counters["jobs"] = kSets;
@@ -130,6 +125,6 @@ void BM_StandInPrintActions500(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PrintAllOf500Sets)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StandInPrintActions500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintAllOf500Sets)->Apply(bench::Medians);
+BENCHMARK(BM_StandInPrintActions500)->Apply(bench::Medians);
 BENCHMARK_MAIN();

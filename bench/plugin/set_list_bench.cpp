@@ -11,8 +11,16 @@
 // Delete and Duplicate of a fifth of the sets (1000 of 5000) selected, the Duplicate into the
 // room such a Delete made; and the switch away to another document, which empties the list.
 //
-// Every case starts from the same state: every layer visible, no entry selected, the list at
-// its top. Each runs five repetitions; the medians are the figures to read.
+// Every run of a case has a world of its own, so that what earlier cases left in memory does not
+// decide its figure: a host with Marigold started, its list built through the gestures above
+// before the timing starts, and then every layer visible, no entry selected, the list at its
+// top. The cases whose action changes the list too much to repeat it on the same list
+// (building, Delete and Duplicate of a fifth, the switch away) build a world for each
+// iteration and run one; the others repeat their action on their world, undoing it outside
+// the timing where it must be undone. Each runs five repetitions; the medians are the figures
+// to read.
+#include "PluginBench.h"
+
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"
 
@@ -38,7 +46,6 @@
 namespace {
 
 constexpr int kDocumentLayers = 500;
-constexpr int kRepetitions = 5;
 constexpr int32_t kFarther = 1000000; // rows, more than any list holds
 
 enum class Spread { Narrow, Wide };
@@ -50,15 +57,10 @@ struct Fixture {
     // The sets made one New at a time; set n holds document layer n.
     int firstSets() const { return spread == Spread::Narrow ? 50 : 500; }
     const char* name() const { return spread == Spread::Narrow ? "narrow" : "wide"; }
-    bool operator==(const Fixture&) const = default;
 };
 
-// A gesture that finds nothing to act on would leave a case measuring something else.
-void Done(bool done, const char* gesture) {
-    if (!done) {
-        throw std::runtime_error(std::string("the gesture found nothing to act on: ") + gesture);
-    }
-}
+using bench::Done;
+using bench::Holds;
 
 std::string LayerTitle(int n) {
     return "Layer " + std::to_string(n);
@@ -81,7 +83,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    const Fixture& fixture() const { return mFixture; }
     host::Host& host() { return mMarigold.host(); }
 
     void build() {
@@ -179,7 +180,7 @@ public:
     // The state every case starts from. The layers are shown in the document itself, and one
     // notification, the lock of a layer set and cleared, brings the list in line; a person
     // showing them one by one would bring a refresh for each.
-    void reset() {
+    void settle() {
         for (const auto& layer : host().user().currentDocument().layers) {
             layer->visible = true;
         }
@@ -198,18 +199,19 @@ private:
     ADMDialogRef mPanel = nullptr;
 };
 
-// The world of the fixture being measured; cases of one fixture run one after the other and
-// share it, and one host at a time runs the plug-in.
-std::unique_ptr<World> gWorld;
+// A world of its own with the fixture's list built and settled. One host at a time runs the
+// plug-in, so the world before it, if any, goes first.
+void Renew(std::unique_ptr<World>& world, const Fixture& fixture) {
+    world.reset();
+    world = std::make_unique<World>(fixture);
+    world->build();
+    world->settle();
+}
 
-World& WorldOf(const Fixture& fixture) {
-    if (!gWorld || !(gWorld->fixture() == fixture)) {
-        gWorld.reset();
-        gWorld = std::make_unique<World>(fixture);
-        gWorld->build();
-    }
-    gWorld->reset();
-    return *gWorld;
+std::unique_ptr<World> Built(const Fixture& fixture) {
+    std::unique_ptr<World> world;
+    Renew(world, fixture);
+    return world;
 }
 
 // The measured action of a case, a function of its own so that a profiler can count what it
@@ -218,53 +220,47 @@ World& WorldOf(const Fixture& fixture) {
     action();
 }
 
-// A case whose action did not do what it should ends, and says why.
-bool Holds(benchmark::State& state, bool holds, const char* what) {
-    if (!holds) {
-        state.SkipWithError(what);
-    }
-    return holds;
-}
-
 void Count(benchmark::State& state, World& world) {
     state.counters["sets"] = world.setCount();
 }
 
 void Build(benchmark::State& state, Fixture fixture) {
+    std::unique_ptr<World> world;
     for (auto _ : state) {
         state.PauseTiming();
-        gWorld.reset();
-        gWorld = std::make_unique<World>(fixture);
+        world.reset();
+        world = std::make_unique<World>(fixture);
         state.ResumeTiming();
-        Measured([] { gWorld->build(); });
+        Measured([&] { world->build(); });
         state.PauseTiming();
-        if (!Holds(state, gWorld->setCount() == fixture.sets, "the list was not built")) {
+        if (!Holds(state, world->setCount() == fixture.sets, "the list was not built")) {
             break;
         }
         state.ResumeTiming();
     }
-    Count(state, *gWorld);
+    Count(state, *world);
 }
 
 void Refresh(benchmark::State& state, Fixture fixture) {
-    World& world = WorldOf(fixture);
+    const std::unique_ptr<World> built = Built(fixture);
+    World& world = *built;
     host::Layer& layer = world.host().user().layer(LayerTitle(0));
     bool locked = false;
     for (auto _ : state) {
         locked = !locked;
         Measured([&] { world.host().user().setLocked(layer, locked); });
     }
-    world.host().user().setLocked(layer, false);
     Count(state, world);
 }
 
 // From every layer visible: the first set's layer alone stays.
 void EyeOn(benchmark::State& state, Fixture fixture) {
-    World& world = WorldOf(fixture);
+    const std::unique_ptr<World> built = Built(fixture);
+    World& world = *built;
     const ADMPoint eye = world.firstEyePoint();
     for (auto _ : state) {
         state.PauseTiming();
-        world.reset();
+        world.settle();
         state.ResumeTiming();
         Measured([&] { world.click(eye); });
         state.PauseTiming();
@@ -278,11 +274,12 @@ void EyeOn(benchmark::State& state, Fixture fixture) {
 
 // From the first set shown alone: its layer is hidden.
 void EyeOff(benchmark::State& state, Fixture fixture) {
-    World& world = WorldOf(fixture);
+    const std::unique_ptr<World> built = Built(fixture);
+    World& world = *built;
     const ADMPoint eye = world.firstEyePoint();
     for (auto _ : state) {
         state.PauseTiming();
-        world.reset();
+        world.settle();
         world.click(eye);
         state.ResumeTiming();
         Measured([&] { world.click(eye); });
@@ -292,13 +289,13 @@ void EyeOff(benchmark::State& state, Fixture fixture) {
         }
         state.ResumeTiming();
     }
-    world.reset();
     Count(state, world);
 }
 
 // Each New makes the last set; it is deleted again outside the timing.
 void NewLast(benchmark::State& state, Fixture fixture) {
-    World& world = WorldOf(fixture);
+    const std::unique_ptr<World> built = Built(fixture);
+    World& world = *built;
     world.selectLast();
     world.pressButton(kMgdDeleteButtonItem);
     for (auto _ : state) {
@@ -310,12 +307,12 @@ void NewLast(benchmark::State& state, Fixture fixture) {
         world.pressButton(kMgdDeleteButtonItem);
         state.ResumeTiming();
     }
-    world.newSet("Last", 7);
-    Count(state, world);
+    state.counters["sets"] = fixture.sets;
 }
 
 void Rename(benchmark::State& state, Fixture fixture) {
-    World& world = WorldOf(fixture);
+    const std::unique_ptr<World> built = Built(fixture);
+    World& world = *built;
     world.selectLast();
     bool second = false;
     for (auto _ : state) {
@@ -333,7 +330,8 @@ void Rename(benchmark::State& state, Fixture fixture) {
 
 // The Delete button on the last set; a New makes it again outside the timing.
 void DeleteOne(benchmark::State& state, Fixture fixture) {
-    World& world = WorldOf(fixture);
+    const std::unique_ptr<World> built = Built(fixture);
+    World& world = *built;
     for (auto _ : state) {
         state.PauseTiming();
         world.selectLast();
@@ -354,59 +352,58 @@ void DeleteOne(benchmark::State& state, Fixture fixture) {
 // for them, so as many sets are deleted first, outside the timing, and the copies fill the list
 // again.
 void DuplicateFifth(benchmark::State& state, Fixture fixture) {
-    World& world = WorldOf(fixture);
+    std::unique_ptr<World> world;
     const int fifth = fixture.sets / 5;
     for (auto _ : state) {
         state.PauseTiming();
-        world.selectFirst(fifth);
-        world.pressButton(kMgdDeleteButtonItem);
-        world.selectFirst(fifth);
+        Renew(world, fixture);
+        world->selectFirst(fifth);
+        world->pressButton(kMgdDeleteButtonItem);
+        world->selectFirst(fifth);
         state.ResumeTiming();
-        Measured([&] { world.chooseCommand(kMenuSetDuplicate); });
+        Measured([&] { world->chooseCommand(kMenuSetDuplicate); });
         state.PauseTiming();
-        if (!Holds(state, world.setCount() == fixture.sets, "the Duplicate made too few sets")) {
+        if (!Holds(state, world->setCount() == fixture.sets, "the Duplicate made too few sets")) {
             break;
         }
         state.ResumeTiming();
     }
-    Count(state, world);
+    Count(state, *world);
 }
 
-// The Delete button on the first fifth of the sets; as many are made again outside the timing
-// by duplicating the first of those left.
+// The Delete button on the first fifth of the sets.
 void DeleteFifth(benchmark::State& state, Fixture fixture) {
-    World& world = WorldOf(fixture);
+    std::unique_ptr<World> world;
     const int fifth = fixture.sets / 5;
     for (auto _ : state) {
         state.PauseTiming();
-        world.selectFirst(fifth);
+        Renew(world, fixture);
+        world->selectFirst(fifth);
         state.ResumeTiming();
-        Measured([&] { world.pressButton(kMgdDeleteButtonItem); });
+        Measured([&] { world->pressButton(kMgdDeleteButtonItem); });
         state.PauseTiming();
-        if (!Holds(state, world.setCount() == fixture.sets - fifth,
+        if (!Holds(state, world->setCount() == fixture.sets - fifth,
                    "the Delete left too many sets")) {
             break;
         }
-        world.duplicateFirst(fifth);
         state.ResumeTiming();
     }
-    Count(state, world);
+    state.counters["sets"] = fixture.sets;
 }
 
 // Another document becomes current and the list is emptied. The sets are gone with it (the
-// switch back, which loads stored sets, belongs with the storage), so every repetition after
-// the first starts from a list built anew.
+// switch back, which loads stored sets, belongs with the storage).
 void SwitchAway(benchmark::State& state, Fixture fixture) {
+    std::unique_ptr<World> world;
     for (auto _ : state) {
         state.PauseTiming();
-        World& world = WorldOf(fixture);
+        Renew(world, fixture);
         state.ResumeTiming();
-        Measured([&] { world.host().user().newDocument({"Other"}); });
+        Measured([&] { world->host().user().newDocument({"Other"}); });
         state.PauseTiming();
-        if (!Holds(state, world.setCount() == 0, "the switch left sets in the list")) {
+        if (!Holds(state, world->setCount() == 0, "the switch left sets in the list")) {
             break;
         }
-        gWorld.reset();
         state.ResumeTiming();
     }
     state.counters["sets"] = fixture.sets;
@@ -417,23 +414,22 @@ using Case = void (*)(benchmark::State&, Fixture);
 struct NamedCase {
     const char* name;
     Case run;
-    // Iterations of each repetition, 0 for as many as the timing asks. Building and the
-    // switch away need a whole new list for each; every Delete and Duplicate of a fifth leaves
-    // copies whose names are longer by " copy", so they run a few times only.
-    int iterations;
+    // Building, the Delete and Duplicate of a fifth and the switch away build a whole new list
+    // for each action, so they measure one a repetition; the others repeat theirs.
+    bool once;
 };
 
 constexpr NamedCase kCases[] = {
-    {"Build", &Build, 1},
-    {"Refresh", &Refresh, 0},
-    {"EyeOn", &EyeOn, 0},
-    {"EyeOff", &EyeOff, 0},
-    {"NewLast", &NewLast, 0},
-    {"Rename", &Rename, 0},
-    {"DeleteOne", &DeleteOne, 0},
-    {"DuplicateFifth", &DuplicateFifth, 2},
-    {"DeleteFifth", &DeleteFifth, 2},
-    {"SwitchAway", &SwitchAway, 1},
+    {"Build", &Build, true},
+    {"Refresh", &Refresh, false},
+    {"EyeOn", &EyeOn, false},
+    {"EyeOff", &EyeOff, false},
+    {"NewLast", &NewLast, false},
+    {"Rename", &Rename, false},
+    {"DeleteOne", &DeleteOne, false},
+    {"DuplicateFifth", &DuplicateFifth, true},
+    {"DeleteFifth", &DeleteFifth, true},
+    {"SwitchAway", &SwitchAway, true},
 };
 
 } // namespace
@@ -443,25 +439,19 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    // Grouped by fixture, so that its cases share one list.
+    // Grouped by fixture, so that its figures read together.
     for (const Spread spread : {Spread::Narrow, Spread::Wide}) {
         for (const int sets : {625, 1250, 2500, 5000}) {
             const Fixture fixture{spread, sets};
             for (const NamedCase& named : kCases) {
                 const std::string name =
                     std::string(named.name) + "/" + fixture.name() + "/" + std::to_string(sets);
-                auto* registered = benchmark::RegisterBenchmark(name.c_str(), named.run, fixture)
-                                       ->Unit(benchmark::kMillisecond)
-                                       ->Repetitions(kRepetitions)
-                                       ->ReportAggregatesOnly(true);
-                if (named.iterations > 0) {
-                    registered->Iterations(named.iterations);
-                }
+                benchmark::RegisterBenchmark(name.c_str(), named.run, fixture)
+                    ->Apply(named.once ? bench::MediansOfOne : bench::Medians);
             }
         }
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    gWorld.reset();
     return 0;
 }

@@ -1,8 +1,14 @@
 // The sets stored in a document, at the list's limits: 5000 sets holding one layer each (5000
 // layer entries) over a document of 500 layers. Measured through the host stand-in as a person
 // causes them: switching to the document, which reads the 5000 sets into the panel; one write of
-// the list (the host tells the list of a change, as after a click); and one Undo, which rebuilds
-// the list from its snapshot and writes it.
+// the list (the host tells the list of a change, as after a click); one Undo, which rebuilds the
+// list from its snapshot and writes it; and the Redo that brings the change back the same way.
+//
+// Every run of a case has a world of its own, so that what earlier cases left in memory does not
+// decide its figure: a host with Marigold started and the document opened, its sets written into
+// it beforehand as the plug-in stores them, all before the timing starts.
+#include "PluginBench.h"
+
 #include "MgdResourceIds.h"
 
 #include "fixtures/StartedMarigold.h"
@@ -76,13 +82,24 @@ public:
 
     // One change recorded in the history: the first set renamed through its dialog.
     void renameFirst(const std::string& name) {
-        host().dialogUser().scrollList(mPanel, kMgdSetListItem, -kSets * 2);
-        host().dialogUser().clickEntry(mPanel, kMgdSetListItem, {0});
+        bench::Done(host().dialogUser().scrollList(mPanel, kMgdSetListItem, -kSets * 2),
+                    "the list");
+        bench::Done(host().dialogUser().clickEntry(mPanel, kMgdSetListItem, {0}), "the first set");
         host().dialogUser().queueModalAnswer(
             host::ModalAnswer{"Rename set",
                               {host::ModalStep::type(kMgdRenameNameItem, name),
                                host::ModalStep::click(kMgdConfirmItem)}});
-        pressButton(kMgdRenameButtonItem);
+        press(kMgdRenameButtonItem);
+    }
+
+    void press(int32_t button) {
+        bench::Done(host().dialogUser().clickItem(mPanel, button), "a button of the panel");
+    }
+
+    bool firstSetIsNamed(const std::string& name) {
+        const auto sets =
+            host().dialogs().hierarchyEntries(host().dialogs().findItem(mPanel, kMgdSetListItem));
+        return !sets.empty() && sets.front().text == std::u16string(name.begin(), name.end());
     }
 
 private:
@@ -92,43 +109,62 @@ private:
     const ADMItemSuite* mItems = nullptr;
 };
 
-World& TheWorld() {
-    static World world;
-    return world;
-}
-
 void BM_SwitchToADocumentWith5000StoredSets(benchmark::State& state) {
-    World& world = TheWorld();
+    World world;
     for (auto _ : state) {
         state.PauseTiming();
         world.host().user().switchTo(world.elsewhere());
         state.ResumeTiming();
         world.host().user().switchTo(world.stored());
     }
-    if (world.setCount() != kSets) {
-        state.SkipWithError("the switch did not show the 5000 stored sets");
-    }
+    bench::Holds(state, world.setCount() == kSets, "the switch did not show the 5000 stored sets");
     state.counters["sets"] = world.setCount();
 }
 
 void BM_WriteOf5000Sets(benchmark::State& state) {
-    World& world = TheWorld();
-    world.host().user().switchTo(world.stored());
+    World world;
     for (auto _ : state) {
         world.writeTheList();
     }
     state.counters["sets"] = world.setCount();
 }
 
+// The names the first set has before and after the change that Undo and Redo step over.
+constexpr char kBefore[] = "Set 0";
+constexpr char kAfter[] = "Renamed";
+
 // Each Undo steps back over one rename; the Redo that brings it forward again is not timed.
 void BM_UndoWith5000Sets(benchmark::State& state) {
-    World& world = TheWorld();
-    world.host().user().switchTo(world.stored());
-    world.renameFirst("Renamed");
+    World world;
+    world.renameFirst(kAfter);
     for (auto _ : state) {
-        world.pressButton(kMgdUndoButtonItem);
+        world.press(kMgdUndoButtonItem);
         state.PauseTiming();
-        world.pressButton(kMgdRedoButtonItem);
+        if (!bench::Holds(state, world.firstSetIsNamed(kBefore),
+                          "the Undo did not bring the name back")) {
+            break;
+        }
+        world.press(kMgdRedoButtonItem);
+        state.ResumeTiming();
+    }
+    state.counters["sets"] = world.setCount();
+}
+
+// From the same state as the Undo, with the rename stepped back over outside the timing: each
+// Redo brings it forward again, and the Undo after it is not timed.
+void BM_RedoWith5000Sets(benchmark::State& state) {
+    World world;
+    world.renameFirst(kAfter);
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.press(kMgdUndoButtonItem);
+        state.ResumeTiming();
+        world.press(kMgdRedoButtonItem);
+        state.PauseTiming();
+        if (!bench::Holds(state, world.firstSetIsNamed(kAfter),
+                          "the Redo did not bring the rename forward")) {
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["sets"] = world.setCount();
@@ -136,7 +172,8 @@ void BM_UndoWith5000Sets(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SwitchToADocumentWith5000StoredSets)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteOf5000Sets)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoWith5000Sets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToADocumentWith5000StoredSets)->Apply(bench::Medians);
+BENCHMARK(BM_WriteOf5000Sets)->Apply(bench::Medians);
+BENCHMARK(BM_UndoWith5000Sets)->Apply(bench::Medians);
+BENCHMARK(BM_RedoWith5000Sets)->Apply(bench::Medians);
 BENCHMARK_MAIN();

@@ -7,7 +7,6 @@
 
 #include "MgdResourceIds.h"
 
-#include "fixtures/DocumentBuilder.h"
 #include "host/DialogUser.h"
 #include "host/Encoding.h"
 #include "host/User.h"
@@ -31,17 +30,6 @@ protected:
         startWithDocument({"Ink", "Paper"});
         newEmptySets({"S0", "S1", "S2", "S3", "S4"});
         selectSets(selected);
-    }
-
-    // Marigold over a plain document, then a document holding these layers and stored sets
-    // becomes current and shows them.
-    void startWithStoredSets(const std::vector<std::string>& layers,
-                             const std::vector<StoredSet>& stored) {
-        startWithDocument({"Plain"});
-        fixtures::DocumentBuilder builder("Stored");
-        builder.layers(layers);
-        AddEntries(builder, StoreSets(stored));
-        builder.openIn(host());
     }
 
     // Where a person presses a set: on its name, in the middle of its row.

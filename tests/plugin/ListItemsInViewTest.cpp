@@ -82,14 +82,17 @@ INSTANTIATE_TEST_SUITE_P(Hosts, ExpandedSetInViewTest,
 // Rows past the 1636th lie beyond what 16-bit panel coordinates hold: their items are placed in
 // 32 bits and stay hidden, wherever the list is scrolled.
 TEST_F(ListItemsInViewTest, ALongListKeepsEveryItemOfARowOutOfViewHidden) {
-    startWithDocument({"Ink"});
-    // At its smallest the panel shows fewest rows, and the host draws only those.
-    ASSERT_TRUE(host().dialogUser().resize(panel(), kMgdPanelMinWidth, kMgdPanelMinHeight));
     std::vector<std::string> names;
-    for (int n = 0; n < 1700; ++n) {
+    for (int n = 0; n < 1699; ++n) {
         names.push_back("Set " + std::to_string(n));
     }
-    newEmptySets(names);
+    startWithStoredSets({"Ink"}, EmptySets(names));
+    // At its smallest the panel shows fewest rows.
+    ASSERT_TRUE(host().dialogUser().resize(panel(), kMgdPanelMinWidth, kMgdPanelMinHeight));
+    // The last set is made as a person makes one: New scrolls it into view.
+    newSet("Set 1699", {});
+    ASSERT_EQ(setNames().size(), 1700u);
+    ASSERT_TRUE(host().dialogs().hierarchyEntries(listItem()).back().inView);
 
     SCOPED_TRACE("scrolled to the end");
     expectItemsMatchEntries();

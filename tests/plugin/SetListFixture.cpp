@@ -86,6 +86,15 @@ host::Document& SetListFixture::startWithDocument(fixtures::DocumentBuilder& bui
     return document;
 }
 
+host::Document& SetListFixture::startWithStoredSets(const std::vector<std::string>& layers,
+                                                    const std::vector<StoredSet>& stored) {
+    startWithDocument({"Plain"});
+    fixtures::DocumentBuilder builder("Stored");
+    builder.layers(layers);
+    AddEntries(builder, StoreSets(stored));
+    return builder.openIn(host());
+}
+
 ADMItemRef SetListFixture::listItem() {
     return host().dialogs().findItem(panel(), kMgdSetListItem);
 }

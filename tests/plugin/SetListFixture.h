@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MarigoldFixture.h"
+#include "StoredSets.h"
 
 #include "host/Documents.h"
 #include "host/Host.h"
@@ -65,6 +66,11 @@ protected:
     // The same over the document the builder makes, these of its layers hidden.
     host::Document& startWithDocument(fixtures::DocumentBuilder& builder,
                                       const std::vector<std::string>& hidden);
+    // Marigold over a plain document; then a document with these layers that holds these sets
+    // as stored becomes current, and the panel reads them: a long list at once, where making
+    // it set by set is not what a test is about.
+    host::Document& startWithStoredSets(const std::vector<std::string>& layers,
+                                        const std::vector<StoredSet>& stored);
 
     // The set list as the panel shows it, and the document's visible layers by title.
     std::vector<SetView> sets();

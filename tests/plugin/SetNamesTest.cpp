@@ -59,14 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 using AllDefaultNamesTakenTest = SetListFixture;
 
-// Made last to first, so that every New before the last finds A_set free at once. The panel
-// at its smallest shows fewest entries, and the host draws only those after each change.
+// The 2,600 default names stand in the document already, last to first as New would have made
+// them one by one.
 TEST_F(AllDefaultNamesTakenTest, ProposesZ99SetWhichTheConfirmationMakesUnique) {
-    startWithDocument({"Ink"});
-    ASSERT_TRUE(host().dialogUser().resize(panel(), kMgdPanelMinWidth, kMgdPanelMinHeight));
     std::vector<std::string> all = DefaultNames(100);
     ASSERT_EQ(all.size(), 2600u);
-    newEmptySets(std::vector<std::string>(all.rbegin(), all.rend()));
+    startWithStoredSets({"Ink"}, EmptySets(std::vector<std::string>(all.rbegin(), all.rend())));
+    ASSERT_EQ(setNames().size(), 2600u);
 
     clickNew(DialogChoice{std::nullopt, std::vector<int32_t>{}});
 
@@ -107,15 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
                       UniqueNameRow{"EmptyNameTaken", {"<set>"}, "", "<set> 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using UniqueNameExhaustedTest = SetListFixture;
+class UniqueNameExhaustedTest : public SetListFixture {
+protected:
+    // "Ink" and "Ink 2" to "Ink <last>", stored in the document.
+    void startWithInkNumberedTo(int last) {
+        std::vector<std::string> taken{"Ink"};
+        for (int number = 2; number <= last; ++number) {
+            taken.push_back("Ink " + std::to_string(number));
+        }
+        startWithStoredSets({"Ink"}, EmptySets(taken));
+    }
+};
 
 TEST_F(UniqueNameExhaustedTest, BaseAndAllItsNumbersTakenMakesNoSetAndSaysSo) {
-    startWithDocument({"Ink"});
-    std::vector<std::string> taken{"Ink"};
-    for (int number = 2; number <= 999; ++number) {
-        taken.push_back("Ink " + std::to_string(number));
-    }
-    newEmptySets(taken);
+    startWithInkNumberedTo(999);
     ASSERT_EQ(setNames().size(), 999u);
     const int undoBefore = undoCalls();
 
@@ -128,12 +132,8 @@ TEST_F(UniqueNameExhaustedTest, BaseAndAllItsNumbersTakenMakesNoSetAndSaysSo) {
 }
 
 TEST_F(UniqueNameExhaustedTest, TheLastNumberTriedIs999) {
-    startWithDocument({"Ink"});
-    std::vector<std::string> taken{"Ink"};
-    for (int number = 2; number <= 998; ++number) {
-        taken.push_back("Ink " + std::to_string(number));
-    }
-    newEmptySets(taken);
+    startWithInkNumberedTo(998);
+    ASSERT_EQ(setNames().size(), 998u);
 
     newSet("Ink", {0});
 

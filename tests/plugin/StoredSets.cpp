@@ -1,6 +1,7 @@
 #include "StoredSets.h"
 
 #include "fixtures/DocumentBuilder.h"
+#include "host/Encoding.h"
 
 #include <variant>
 
@@ -24,6 +25,17 @@ StoredEntries EntriesOf(const host::Document& document) {
         }
     }
     return entries;
+}
+
+std::vector<StoredSet> EmptySets(const std::vector<std::string>& names) {
+    std::vector<StoredSet> sets;
+    for (const auto& name : names) {
+        sets.push_back(StoredSet{host::encoding::fromUtf8(name), false, false, false, {}});
+    }
+    if (!sets.empty()) {
+        sets.back().selected = true;
+    }
+    return sets;
 }
 
 } // namespace marigold_test

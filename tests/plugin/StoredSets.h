@@ -6,6 +6,7 @@
 #include "host/Documents.h"
 
 #include <string>
+#include <vector>
 
 namespace fixtures {
 class DocumentBuilder;
@@ -28,5 +29,8 @@ using fixtures::StoreSets;
 void AddEntries(fixtures::DocumentBuilder& builder, const StoredEntries& entries);
 // The document's entries whose keys begin with "Marigold_Key_".
 StoredEntries EntriesOf(const host::Document& document);
+// Sets without layers under these names, eyes off and collapsed, the last one alone selected:
+// the list a New dialog a name leaves behind, made without a gesture each.
+std::vector<StoredSet> EmptySets(const std::vector<std::string>& names);
 
 } // namespace marigold_test

@@ -31,7 +31,7 @@ public:
 
     // Has the host make the panel window from the dialog resource and run Init inside the
     // call; answers the window, null when the host made none.
-    ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+    ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                         int32_t options) override;
     ASErr Init() override;
     void Draw(IADMDrawer drawer) override;

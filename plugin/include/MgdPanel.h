@@ -185,7 +185,8 @@ public:
     static int32_t GetSelectedSetCount(IADMItem listItem, uint8_t flag);
 
     // Enables the seven buttons and the panel menu's entries from the counts; any item of
-    // the panel names it. Answers the current-document request's error, else 0.
+    // the panel names it. Answers the current-document request's error, else the last menu
+    // entry's: 'CANT' when the host handed over no entry there, else 0.
     static ASErr SetButtonMenuEnabled(IADMItem item);
 
     // Resets the scratch fields and frees the histories of documents no longer open.

@@ -31,7 +31,7 @@ public:
 
     // Has the host make the panel window from the dialog resource and run Init inside the
     // call; answers the window, null when the host made none.
-    ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+    ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                         int32_t options) override;
     ASErr Init() override;
     void Draw(IADMDrawer drawer) override;
@@ -94,10 +94,9 @@ public:
     static ASErr GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
                                                 const MgdDocumentLayers& document,
                                                 MgdPanelEntryIdxByLayerOrder* records);
-    // Index of the layer in the document's layer order, -1 when the document has none such.
-    // A walk of the document for one lookup; operations that look up many layers collect
-    // them once (MgdDocumentLayers).
-    static int32_t GetLayerNth(AILayerHandle layer);
+    // Index of the layer in the document's layer order as `document` holds it, -1 when the
+    // document has none such. The document is walked once for all of an operation's lookups.
+    static int32_t GetLayerNth(const MgdDocumentLayers& document, AILayerHandle layer);
     // Keeps every eye and layer icon level with its entry and the filler below the last eye.
     static void DrawHierLayer(IADMItem listItem);
     static void SetPaddingTail(IADMItem listItem);
@@ -108,10 +107,11 @@ public:
     // The eye: a click shows exactly the set's layers, or hides them.
     static void EyeconCheckNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
     static ASErr LayerVisibleOnOff(IADMItem eyeItem, uint8_t on);
-    // *held = 1 when another set whose eye is on holds the layer, unless that set holds exactly
-    // the same layers as set `setIndex`.
-    static ASErr CheckOtherSetVisible(IADMHierarchyList list, int32_t setIndex, AILayerHandle layer,
-                                      uint8_t* held);
+    // *held = the layers, sorted by handle, that another set whose eye is on holds, leaving out
+    // every such set that holds exactly the layers of set `setIndex` in the same order. One
+    // pass over the sets answers for all of the set's layers.
+    static ASErr CheckOtherSetVisible(IADMHierarchyList list, int32_t setIndex,
+                                      std::vector<AILayerHandle>* held);
 
     // Set operations. Each takes an item of the panel and works on its set list.
     static void SetNewSetInfo(IADMItem item);
@@ -185,7 +185,8 @@ public:
     static int32_t GetSelectedSetCount(IADMItem listItem, uint8_t flag);
 
     // Enables the seven buttons and the panel menu's entries from the counts; any item of
-    // the panel names it. Answers the current-document request's error, else 0.
+    // the panel names it. Answers the current-document request's error, else the last menu
+    // entry's: 'CANT' when the host handed over no entry there, else 0.
     static ASErr SetButtonMenuEnabled(IADMItem item);
 
     // Resets the scratch fields and frees the histories of documents no longer open.

@@ -20,7 +20,7 @@ public:
     // none), selects the one named mPresetName and shows mCopies. Answers the reader's error
     // unchanged, the dialog then not set up.
     ASErr Init() override;
-    int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+    int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                   int32_t options) override;
 
     // The dialog that holds the item; throws ai::Error 'CANT' when its item 1 carries none.

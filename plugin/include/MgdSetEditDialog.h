@@ -9,4 +9,9 @@ public:
     ~MgdSetEditDialog() override = default;
 
     ASErr Init() override;
+
+    // The notify procedure of the confirming button (item 1): the one both set-layer dialogs
+    // share.
+    static constexpr ADMItemNotifyProc ChangeButtonNotifyProc =
+        &MgdSetLayersDialog::ConfirmButtonNotifyProc;
 };

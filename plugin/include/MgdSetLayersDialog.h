@@ -17,13 +17,11 @@ public:
     MgdSetLayersDialog(const MgdSetLayersDialog&) = delete;
     MgdSetLayersDialog& operator=(const MgdSetLayersDialog&) = delete;
 
-    int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+    int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                   int32_t options) override;
 
     // The dialog that holds the item; throws ai::Error 'CANT' when its item 1 carries none.
     static MgdSetLayersDialog* GetThisPointer(ADMItemRef item);
-    // The confirming button (item 1): reads the dialog's choices back before the run ends.
-    static void ConfirmButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
 
     // After a confirmed run: the panel's mSetLayers becomes the new array, which the panel
     // then owns and the dialog forgets, so that a later run can never hand the panel an array
@@ -41,6 +39,12 @@ protected:
     MgdSetLayersDialog() = default;
     ~MgdSetLayersDialog() override = default;
 
-    // Shows the name and lists the document's layers, each chosen as `chosen` says.
-    ASErr SetUpItems(const char* name, const std::function<ASErr(AILayerHandle, bool*)>& chosen);
+    // The confirming button (item 1) of both dialogs: reads the dialog's choices back before
+    // the run ends. Each dialog installs it under its own name.
+    static void ConfirmButtonNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+
+    // Gives item 1 the dialog, its name and `confirm`, shows the name and lists the document's
+    // layers, each chosen as `chosen` says.
+    ASErr SetUpItems(const char* name, ADMItemNotifyProc confirm,
+                     const std::function<ASErr(AILayerHandle, bool*)>& chosen);
 };

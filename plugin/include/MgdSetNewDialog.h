@@ -9,4 +9,9 @@ public:
     ~MgdSetNewDialog() override = default;
 
     ASErr Init() override;
+
+    // The notify procedure of the confirming button (item 1): the one both set-layer dialogs
+    // share.
+    static constexpr ADMItemNotifyProc CreateButtonNotifyProc =
+        &MgdSetLayersDialog::ConfirmButtonNotifyProc;
 };

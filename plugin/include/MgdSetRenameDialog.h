@@ -14,7 +14,7 @@ public:
     MgdSetRenameDialog& operator=(const MgdSetRenameDialog&) = delete;
 
     ASErr Init() override;
-    int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+    int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                   int32_t options) override;
 
     // The dialog that holds the item; throws ai::Error 'CANT' when its item 1 carries none.

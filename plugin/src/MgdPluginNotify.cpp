@@ -20,7 +20,7 @@
 
 namespace {
 constexpr const char* kPanelWindowName = "Marigold";
-constexpr int32_t kPanelWindowStyle = 5;
+constexpr ADMDialogStyle kPanelWindowStyle = 5;
 constexpr int32_t kPanelWindowOptions = 0;
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "SetListFixture.h"
 #include "StoredSets.h"
 
+#include "MgdPanel.h"
 #include "MgdResourceIds.h"
 
 #include "fixtures/DocumentBuilder.h"
@@ -147,32 +148,93 @@ INSTANTIATE_TEST_SUITE_P(
                   {T, T, T, T, T, F, T, T, T, T, F, T, T}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using EnablingFailureTest = SetListFixture;
+// Two stored sets, Ink and Paper, in a document opened over a plain one: no set is selected
+// and the document has no history yet.
+class RefusalFixture : public SetListFixture {
+protected:
+    void openStoredSets() {
+        startWithDocument({"Plain"});
+        fixtures::DocumentBuilder builder("Stored");
+        builder.layers({"Ink", "Paper"});
+        AddEntries(builder, StoreSets({StoredSet{u"Ink", false, false, false, {0}},
+                                       StoredSet{u"Paper", false, false, false, {1}}}));
+        builder.openIn(host());
+        ASSERT_EQ(ButtonsEnabled(host(), panel()), (std::vector<bool>{T, T, F, T, F, F, F}));
+        ASSERT_EQ(MenuEntriesEnabled(host(), panel()), kMenuWithoutSelection);
+    }
 
-// The current document refused: New to Print follow the counts, which need no document; Undo,
-// Redo, Delete and the menu keep what they showed, and the next enabling sets them again.
-TEST_F(EnablingFailureTest, ARefusedCurrentDocumentLeavesUndoRedoDeleteAndTheMenu) {
-    startWithDocument({"Plain"});
-    fixtures::DocumentBuilder builder("Stored");
-    builder.layers({"Ink", "Paper"});
-    AddEntries(builder, StoreSets({StoredSet{u"Ink", false, false, false, {0}},
-                                   StoredSet{u"Paper", false, false, false, {1}}}));
-    builder.openIn(host());
-    ASSERT_EQ(ButtonsEnabled(host(), panel()), (std::vector<bool>{T, T, F, T, F, F, F}));
-    const std::vector<bool> menuBefore{T, F, F, F, F, F, F, F, T, T, F, F, T};
-    ASSERT_EQ(MenuEntriesEnabled(host(), panel()), menuBefore);
+    const std::vector<bool> kMenuWithoutSelection{T, F, F, F, F, F, F, F, T, T, F, F, T};
+};
 
-    host().failOperationAt("AIDocumentSuite.GetDocument", 1, kCantHappenErr);
+struct RefusalRow {
+    const char* name;
+    const char* operation; // refused once, at its n-th call after the click's start
+    int n;
+    std::vector<bool> buttons;     // after the click on Ink
+    std::vector<bool> menuEntries; // after the click on Ink
+};
+
+class EnablingFailureTest : public RefusalFixture,
+                            public ::testing::WithParamInterface<RefusalRow> {};
+
+// What the refusal would have changed keeps what it showed, the rest follows the counts, and the
+// next enabling sets everything again.
+TEST_P(EnablingFailureTest, ARefusalLeavesWhatItWouldHaveChanged) {
+    const RefusalRow& row = GetParam();
+    openStoredSets();
+
+    host().failOperationAt(row.operation, row.n, kCantHappenErr);
     host().dialogUser().clickEntry(panel(), kMgdSetListItem, {0});
 
-    EXPECT_EQ(ButtonsEnabled(host(), panel()), (std::vector<bool>{T, T, T, T, F, F, F}));
-    EXPECT_EQ(MenuEntriesEnabled(host(), panel()), menuBefore);
+    EXPECT_EQ(ButtonsEnabled(host(), panel()), row.buttons);
+    EXPECT_EQ(MenuEntriesEnabled(host(), panel()), row.menuEntries);
 
     host().dialogUser().clickEntry(panel(), kMgdSetListItem, {1});
     EXPECT_EQ(ButtonsEnabled(host(), panel()), (std::vector<bool>{T, T, T, T, F, F, T}));
     EXPECT_EQ(MenuEntriesEnabled(host(), panel()),
               (std::vector<bool>{T, T, T, T, T, F, T, T, T, T, F, T, T}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, EnablingFailureTest,
+                         ::testing::Values(
+                             // New to Print follow the counts, which need no document; Undo, Redo,
+                             // Delete and the menu wait for the current document.
+                             RefusalRow{"CurrentDocument",
+                                        "AIDocumentSuite.GetDocument",
+                                        1,
+                                        {T, T, T, T, F, F, F},
+                                        {T, F, F, F, F, F, F, F, T, T, F, F, T}},
+                             // The host hands over no Edit entry: Edit alone stays as it was.
+                             RefusalRow{"EditMenuEntry",
+                                        "ADM List Suite IndexEntry",
+                                        2,
+                                        {T, T, T, T, F, F, T},
+                                        {T, F, T, T, T, F, T, T, T, T, F, T, T}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AnswerRow {
+    const char* name;
+    int refusedEntry; // the menu entry the host does not hand over, 1 the first
+    ASErr answer;
+};
+
+class EnablingAnswerTest : public RefusalFixture,
+                           public ::testing::WithParamInterface<AnswerRow> {};
+
+// The enabling answers what its last menu entry answered: an earlier refusal is not the answer.
+TEST_P(EnablingAnswerTest, TheAnswerIsTheLastMenuEntrys) {
+    const AnswerRow& row = GetParam();
+    openStoredSets();
+    host().failOperationAt("ADM List Suite IndexEntry", row.refusedEntry, kCantHappenErr);
+
+    EXPECT_EQ(MgdPanel::SetButtonMenuEnabled(IADMItem(listItem())), row.answer);
+    EXPECT_EQ(MenuEntriesEnabled(host(), panel()), kMenuWithoutSelection);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EnablingAnswerTest,
+                         ::testing::Values(AnswerRow{"LastEntry", 13, kCantHappenErr},
+                                           AnswerRow{"EarlierEntry", 12, kNoErr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using DisabledPanelTest = MarigoldFixture;
 

@@ -71,7 +71,7 @@ BaseADMDialog::~BaseADMDialog() {
 }
 
 ADMDialogRef BaseADMDialog::Create(SPPluginRef plugin, const char* name, int32_t resID,
-                                   int32_t style, int32_t options) {
+                                   ADMDialogStyle style, int32_t options) {
     if (sADMDialog == nullptr) {
         return nullptr;
     }
@@ -82,8 +82,8 @@ ADMDialogRef BaseADMDialog::Create(SPPluginRef plugin, const char* name, int32_t
     return dialog;
 }
 
-int32_t BaseADMDialog::Modal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
-                             int32_t options) {
+int32_t BaseADMDialog::Modal(SPPluginRef plugin, const char* name, int32_t resID,
+                             ADMDialogStyle style, int32_t options) {
     if (sADMDialog == nullptr) {
         return 0;
     }

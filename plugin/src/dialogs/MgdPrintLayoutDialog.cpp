@@ -91,7 +91,7 @@ ASErr MgdPrintLayoutDialog::Init() {
 }
 
 int32_t MgdPrintLayoutDialog::Modal(SPPluginRef plugin, const char* name, int32_t resID,
-                                    int32_t style, int32_t options) {
+                                    ADMDialogStyle style, int32_t options) {
     return BaseADMDialog::Modal(plugin, name, resID, style, options);
 }
 

@@ -8,7 +8,7 @@
 #include "sdk/ErrorCodes.h"
 
 int32_t MgdSetLayersDialog::Modal(SPPluginRef plugin, const char* name, int32_t resID,
-                                  int32_t style, int32_t options) {
+                                  ADMDialogStyle style, int32_t options) {
     return BaseADMDialog::Modal(plugin, name, resID, style, options);
 }
 
@@ -16,8 +16,9 @@ MgdSetLayersDialog* MgdSetLayersDialog::GetThisPointer(ADMItemRef item) {
     return static_cast<MgdSetLayersDialog*>(MgdDialogObjectOf(item));
 }
 
-ASErr MgdSetLayersDialog::SetUpItems(const char* name, const MgdLayerChoice& chosen) {
-    MgdSetUpConfirmButton(fDialogRef, this, name, &MgdSetLayersDialog::ConfirmButtonNotifyProc);
+ASErr MgdSetLayersDialog::SetUpItems(const char* name, ADMItemNotifyProc confirm,
+                                     const MgdLayerChoice& chosen) {
+    MgdSetUpConfirmButton(fDialogRef, this, name, confirm);
     sADMItem->SetTextW(sADMDialog->GetItem(fDialogRef, kMgdSetNameItem), mName.as_ASUnicode());
     return MgdListDocumentLayers(fDialogRef, chosen);
 }

@@ -11,10 +11,11 @@ ASErr MgdSetNewDialog::Init() {
         return error;
     }
     // A new set proposes what the document shows now.
-    return SetUpItems(kMgdSetNewDialogName, [](AILayerHandle layer, bool* chosen) {
-        ASBoolean visible = 0;
-        const ASErr error = sAILayer->GetLayerVisible(layer, &visible);
-        *chosen = visible != 0;
-        return error;
-    });
+    return SetUpItems(kMgdSetNewDialogName, CreateButtonNotifyProc,
+                      [](AILayerHandle layer, bool* chosen) {
+                          ASBoolean visible = 0;
+                          const ASErr error = sAILayer->GetLayerVisible(layer, &visible);
+                          *chosen = visible != 0;
+                          return error;
+                      });
 }

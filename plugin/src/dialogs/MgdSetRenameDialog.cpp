@@ -18,7 +18,7 @@ ASErr MgdSetRenameDialog::Init() {
 }
 
 int32_t MgdSetRenameDialog::Modal(SPPluginRef plugin, const char* name, int32_t resID,
-                                  int32_t style, int32_t options) {
+                                  ADMDialogStyle style, int32_t options) {
     return BaseADMDialog::Modal(plugin, name, resID, style, options);
 }
 

@@ -51,6 +51,16 @@ bool MenuPositionEnabled(int32_t position, const EnablingCounts& c) {
     }
 }
 
+// One panel-menu entry; 'CANT' when the host hands over no entry at the position.
+ASErr EnableMenuEntry(ADMListRef menu, int32_t position, bool enable) {
+    const ADMEntryRef entry = sADMList->IndexEntry(menu, position);
+    if (entry == nullptr) {
+        return kCantHappenErr;
+    }
+    sADMEntry->Enable(entry, enable ? 1 : 0);
+    return kNoErr;
+}
+
 } // namespace
 
 ASErr MgdPanel::SetButtonMenuEnabled(IADMItem item) {
@@ -93,9 +103,10 @@ ASErr MgdPanel::SetButtonMenuEnabled(IADMItem item) {
 
     const ADMListRef menu = sADMItem->GetList(sADMDialog->GetItem(dialog, kADMPanelMenuItemID));
     const int32_t entries = sADMList->NumberOfEntries(menu);
+    // A refused entry does not stop the others; the answer is the last entry's.
+    ASErr result = kNoErr;
     for (int32_t position = 0; position < entries; ++position) {
-        sADMEntry->Enable(sADMList->IndexEntry(menu, position),
-                          MenuPositionEnabled(position, counts) ? 1 : 0);
+        result = EnableMenuEntry(menu, position, MenuPositionEnabled(position, counts));
     }
-    return kNoErr;
+    return result;
 }

@@ -62,47 +62,6 @@ ASErr LayersOfSet(ADMListEntryRef set, std::vector<AILayerHandle>* held) {
     return kNoErr;
 }
 
-// The layers that another set whose eye is on holds, sorted, leaving out every such set that
-// holds exactly the layers of set `own` in the same order. One pass over the sets answers the
-// question for all of own's layers at once.
-ASErr LayersOfOtherShownSets(ADMHierarchyListRef list, int32_t own,
-                             std::vector<AILayerHandle>* held) {
-    held->clear();
-    const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
-    if (own < 0 || own >= sets) {
-        return kNoErr;
-    }
-    std::vector<AILayerHandle> mine;
-    ASErr error = LayersOfSet(sADMHierarchyList->IndexEntry(list, own), &mine);
-    if (error != kNoErr || mine.empty()) {
-        return error;
-    }
-    std::vector<AILayerHandle> theirs;
-    for (int32_t other = 0; other < sets; ++other) {
-        if (other == own) {
-            continue;
-        }
-        const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(list, other);
-        const MgdPanelEntryData* data = MgdEntryData(entry);
-        if (data == nullptr || data->item == nullptr) {
-            return kMgdRefused;
-        }
-        if (!MgdEyeIsOn(data->item)) {
-            continue;
-        }
-        error = LayersOfSet(entry, &theirs);
-        if (error != kNoErr) {
-            return error;
-        }
-        // A set with exactly the same layers in the same order does not count.
-        if (theirs != mine) {
-            held->insert(held->end(), theirs.begin(), theirs.end());
-        }
-    }
-    std::sort(held->begin(), held->end(), std::less<AILayerHandle>());
-    return kNoErr;
-}
-
 bool Holds(const std::vector<AILayerHandle>& sorted, AILayerHandle layer) {
     return std::binary_search(sorted.begin(), sorted.end(), layer, std::less<AILayerHandle>());
 }
@@ -123,7 +82,7 @@ ASErr ShowOnlySet(ADMHierarchyListRef layers, int32_t count) {
         const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(layers, index);
         const MgdPanelEntryData* data = MgdEntryData(entry);
         complete = data != nullptr && data->layer != nullptr;
-        const int32_t at = complete ? document.IndexOf(data->layer) : -1;
+        const int32_t at = complete ? MgdPanel::GetLayerNth(document, data->layer) : -1;
         if (at >= 0 && holder[static_cast<std::size_t>(at)] == nullptr) {
             holder[static_cast<std::size_t>(at)] = entry;
         }
@@ -171,7 +130,7 @@ ASErr HideSet(ADMHierarchyListRef list, int32_t set, ADMHierarchyListRef layers,
         }
         // The other sets are read once, when the first layer to hide needs them.
         if (!heldKnown) {
-            const ASErr error = LayersOfOtherShownSets(list, set, &held);
+            const ASErr error = MgdPanel::CheckOtherSetVisible(IADMHierarchyList(list), set, &held);
             if (error != kNoErr) {
                 return error;
             }
@@ -244,14 +203,41 @@ ASErr MgdPanel::LayerVisibleOnOff(IADMItem eyeItem, uint8_t on) {
     return on != 0 ? ShowOnlySet(layers, count) : HideSet(list, set, layers, count);
 }
 
-ASErr MgdPanel::CheckOtherSetVisible(IADMHierarchyList list, int32_t setIndex, AILayerHandle layer,
-                                     uint8_t* held) {
-    *held = 0;
-    std::vector<AILayerHandle> shown;
-    const ASErr error = LayersOfOtherShownSets(list.GetRef(), setIndex, &shown);
-    if (error != kNoErr) {
+ASErr MgdPanel::CheckOtherSetVisible(IADMHierarchyList list, int32_t setIndex,
+                                     std::vector<AILayerHandle>* held) {
+    held->clear();
+    const ADMHierarchyListRef sets = list.GetRef();
+    const int32_t count = sADMHierarchyList->NumberOfEntries(sets);
+    if (setIndex < 0 || setIndex >= count) {
+        return kNoErr;
+    }
+    std::vector<AILayerHandle> mine;
+    ASErr error = LayersOfSet(sADMHierarchyList->IndexEntry(sets, setIndex), &mine);
+    if (error != kNoErr || mine.empty()) {
         return error;
     }
-    *held = Holds(shown, layer) ? 1 : 0;
+    std::vector<AILayerHandle> theirs;
+    for (int32_t other = 0; other < count; ++other) {
+        if (other == setIndex) {
+            continue;
+        }
+        const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(sets, other);
+        const MgdPanelEntryData* data = MgdEntryData(entry);
+        if (data == nullptr || data->item == nullptr) {
+            return kMgdRefused;
+        }
+        if (!MgdEyeIsOn(data->item)) {
+            continue;
+        }
+        error = LayersOfSet(entry, &theirs);
+        if (error != kNoErr) {
+            return error;
+        }
+        // A set with exactly the same layers in the same order does not count.
+        if (theirs != mine) {
+            held->insert(held->end(), theirs.begin(), theirs.end());
+        }
+    }
+    std::sort(held->begin(), held->end(), std::less<AILayerHandle>());
     return kNoErr;
 }

@@ -8,7 +8,6 @@
 #include "MgdPanelEntries.h"
 #include "MgdResourceIds.h"
 
-#include "kit/Error.h"
 #include "kit/HostMemory.h"
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
@@ -44,7 +43,7 @@ ASErr ReadHeldTitles(ADMHierarchyListRef list, const MgdDocumentLayers& document
                      std::vector<const ASUnicode*>* titles) {
     std::vector<uint8_t> read(static_cast<std::size_t>(document.Count()), 0);
     return MgdForEachLayerRecord(list, [&](int32_t, int32_t, const MgdPanelEntryData& data) {
-        const int32_t at = document.IndexOf(data.layer);
+        const int32_t at = MgdPanel::GetLayerNth(document, data.layer);
         if (at < 0 || read[static_cast<std::size_t>(at)] != 0) {
             return kNoErr;
         }
@@ -62,7 +61,7 @@ void ApplyEyeRule(Refresh& refresh, int32_t set, ADMItemRef eye, ADMHierarchyLis
     bool everyLayerVisible = count > 0;
     for (int32_t index = 0; index < count; ++index) {
         const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
-        const int32_t at = data != nullptr ? document.IndexOf(data->layer) : -1;
+        const int32_t at = data != nullptr ? MgdPanel::GetLayerNth(document, data->layer) : -1;
         if (at < 0 || !document.IsVisible(at)) {
             everyLayerVisible = false;
             continue;
@@ -91,7 +90,7 @@ ASErr RefreshLayerEntry(Refresh& refresh, ADMHierarchyListRef layers, int32_t in
     if (data == nullptr || data->item == nullptr || data->layer == nullptr) {
         return kMgdRefused;
     }
-    const int32_t at = refresh.document.IndexOf(data->layer);
+    const int32_t at = MgdPanel::GetLayerNth(refresh.document, data->layer);
     if (at == -1) {
         *refresh.changed = 1;
         MgdReleaseLayerEntry(refresh.panel, refresh.dialog, entry);
@@ -300,7 +299,7 @@ ASErr MgdPanel::GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
         if (data == nullptr || data->layer == nullptr) {
             return kMgdRefused;
         }
-        const int32_t layerIndex = document.IndexOf(data->layer);
+        const int32_t layerIndex = GetLayerNth(document, data->layer);
         if (layerIndex == -1) {
             return kMgdRefused;
         }
@@ -314,13 +313,7 @@ ASErr MgdPanel::GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
     return kNoErr;
 }
 
-// One lookup: a walk of its own. Operations that look up many layers collect them once.
-int32_t MgdPanel::GetLayerNth(AILayerHandle layer) {
-    MgdDocumentLayers document;
-    const ASErr error = document.Collect();
-    if (error != kNoErr) {
-        throw ai::Error(error);
-    }
+int32_t MgdPanel::GetLayerNth(const MgdDocumentLayers& document, AILayerHandle layer) {
     return document.IndexOf(layer);
 }
 

@@ -93,8 +93,8 @@ void MgdPanel::ReleaseEntryRecords() {
     }
 }
 
-ADMDialogRef MgdPanel::Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
-                              int32_t options) {
+ADMDialogRef MgdPanel::Create(SPPluginRef plugin, const char* name, int32_t resID,
+                              ADMDialogStyle style, int32_t options) {
     return BaseADMDialog::Create(plugin, name, resID, style, options);
 }
 

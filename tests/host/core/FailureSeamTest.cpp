@@ -32,6 +32,7 @@ public:
         dict = suite<AIDictionarySuite>(host(), sdk::kAIDictionarySuite);
         prefs = suite<AIPreferenceSuite>(host(), sdk::kAIPreferenceSuite);
         list = suite<AIDocumentListSuite>(host(), sdk::kAIDocumentListSuite);
+        dialogs = suite<ADMDialogSuite>(host(), sdk::kADMDialogSuite);
         document = &fixtures::DocumentBuilder("Poster").layers({"Ink", "Paper"}).openIn(host());
         ink = document->layers[0]->handle;
     }
@@ -44,6 +45,16 @@ public:
     host::Document* document = nullptr;
     std::size_t openBefore = 0;
     AILayerHandle ink = nullptr;
+
+    // A floating dialog of a plug-in registered for the test.
+    ADMDialogRef makePanel() {
+        const SPPluginRef plugin = host().registerEntryPoint(
+            &RecordingPluginMain,
+            writeBundle("Seam",
+                        R"({"dialogs": {"400": {"name": "Panel", "width": 206, "height": 300}}})"));
+        return dialogs->Create(plugin, "Panel", 400, 5, nullptr, nullptr, 0);
+    }
+    const ADMDialogSuite* dialogs = nullptr;
 };
 
 // One call of the operation; `changed` tells whether it left its mark on the document.
@@ -202,12 +213,7 @@ TEST_F(FailureSeamTest, ArmingOneOperationLeavesTheOthersAlone) {
 }
 
 TEST_F(FailureSeamTest, ARefusedItemCreationAnswersNoItemAndMakesNone) {
-    const SPPluginRef plugin = host().registerEntryPoint(
-        &RecordingPluginMain,
-        writeBundle("Seam",
-                    R"({"dialogs": {"400": {"name": "Panel", "width": 206, "height": 300}}})"));
-    const auto* dialogs = suite<ADMDialogSuite>(host(), sdk::kADMDialogSuite);
-    const ADMDialogRef panel = dialogs->Create(plugin, "Panel", 400, 5, nullptr, nullptr, 0);
+    const ADMDialogRef panel = makePanel();
     ASSERT_NE(panel, nullptr);
     const ADMRect bounds{52, 0, 72, 17};
     host().failOperationAt("ADM Dialog Suite CreateItem", 1, kRefused);
@@ -218,6 +224,22 @@ TEST_F(FailureSeamTest, ARefusedItemCreationAnswersNoItemAndMakesNone) {
     EXPECT_NE(
         dialogs->CreateItem(panel, 20001, kADMPictureStaticType, &bounds, nullptr, nullptr, 0),
         nullptr);
+    EXPECT_TRUE(host().misuse().entries().empty());
+}
+
+TEST_F(FailureSeamTest, ARefusedPlainListEntryAnswersNoEntryAndKeepsIt) {
+    const auto* items = suite<ADMItemSuite>(host(), sdk::kADMItemSuite);
+    const auto* lists = suite<ADMListSuite>(host(), sdk::kADMListSuite);
+    const ADMDialogRef panel = makePanel();
+    ASSERT_NE(panel, nullptr);
+    const ADMListRef menu = items->GetList(dialogs->GetItem(panel, kADMPanelMenuItemID));
+    const ADMEntryRef entry = lists->InsertEntry(menu, -1);
+    ASSERT_NE(entry, nullptr);
+    host().failOperationAt("ADM List Suite IndexEntry", 2, kRefused);
+    EXPECT_EQ(lists->IndexEntry(menu, 0), entry) << "the first call is not the armed one";
+    EXPECT_EQ(lists->IndexEntry(menu, 0), nullptr);
+    EXPECT_EQ(lists->NumberOfEntries(menu), 1);
+    EXPECT_EQ(lists->IndexEntry(menu, 0), entry) << "only the armed call fails";
     EXPECT_TRUE(host().misuse().entries().empty());
 }
 

@@ -88,8 +88,8 @@ public:
     // suite acquisition, the layer count, the n-th layer, a layer's title and visibility, the
     // current document, the modified mark, the dictionary's integer and binary writes, the menu
     // group count, menu item and submenu creation, the conversion of 8-bit text, the file
-    // existence test, the item creation, the four preference operations and the opening of a
-    // document file.
+    // existence test, the item creation, a plain list's n-th entry, the four preference
+    // operations and the opening of a document file.
     void failOperationAt(const std::string& operation, int n, ASErr code);
 
     // Plug-ins. A bundle is a folder "<name>.aip" with Contents/<name>.so and

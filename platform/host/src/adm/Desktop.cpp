@@ -101,7 +101,8 @@ const PictureResource* Desktop::picture(SPPluginRef plugin, int32_t pictureID) c
 }
 
 Dialog* Desktop::makeDialog(SPPluginRef plugin, const char* name, int32_t resID, DialogMode mode,
-                            int32_t style, int32_t options, void* userData, const char* operation) {
+                            ADMDialogStyle style, int32_t options, void* userData,
+                            const char* operation) {
     const auto res = resources(plugin, operation);
     if (!res)
         return nullptr;

@@ -85,7 +85,8 @@ public:
 
     // Dialogs and items.
     Dialog* makeDialog(SPPluginRef plugin, const char* name, int32_t resID, DialogMode mode,
-                       int32_t style, int32_t options, void* userData, const char* operation);
+                       ADMDialogStyle style, int32_t options, void* userData,
+                       const char* operation);
     Item* makeItem(Dialog& dialog, int32_t id, ItemKind kind, ADMRect bounds);
     // Runs the destroy procedure first when asked to, then frees the dialog.
     void destroyDialog(uintptr_t dialog, bool runDestroyProc);
@@ -201,7 +202,7 @@ public:
     void show(Dialog& dialog, bool visible);
 
     // Modal and popup runs.
-    int32_t runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+    int32_t runModal(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                      ADMDialogInitProc initProc, void* userData, int32_t options);
     int32_t runPopup(SPPluginRef plugin, const char* name, int32_t resID,
                      ADMDialogInitProc initProc, void* userData, int32_t options);

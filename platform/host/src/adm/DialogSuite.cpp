@@ -16,7 +16,7 @@ Dialog* dialogOf(ADMDialogRef dialog, const char* operation) {
     return object<Dialog>(dialog, operation);
 }
 
-ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                     ADMDialogInitProc initProc, void* userData, int32_t options) {
     Desktop* desktop = liveDesktop();
     if (!desktop)
@@ -35,7 +35,7 @@ ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t
     return desktop->find<Dialog>(ref) ? ref : nullptr;
 }
 
-int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
               ADMDialogInitProc initProc, void* userData, int32_t options) {
     Desktop* desktop = liveDesktop();
     return desktop ? desktop->runModal(plugin, name, resID, style, initProc, userData, options) : 0;

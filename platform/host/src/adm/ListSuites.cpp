@@ -2,6 +2,7 @@
 // and their entries.
 #include "adm/Suites.h"
 
+#include "core/Application.h"
 #include "host/Encoding.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ int32_t NumberOfEntries(ADMListRef list) {
 
 ADMEntryRef IndexEntry(ADMListRef list, int32_t index) {
     static constexpr const char* kOperation = "ADM List Suite IndexEntry";
+    if (ASErr code = kNoErr; armedToFail(kOperation, &code))
+        return nullptr;
     List* l = listOf(list, kOperation);
     if (!l)
         return nullptr;

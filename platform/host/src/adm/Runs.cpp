@@ -274,7 +274,7 @@ struct RunRequest {
     SPPluginRef plugin;
     const char* name;
     int32_t resID;
-    int32_t style;
+    ADMDialogStyle style;
     ADMDialogInitProc initProc;
     void* userData;
     int32_t options;
@@ -366,7 +366,7 @@ int32_t runDialog(Desktop& desktop, Policy& policy, const RunRequest& asked) {
 
 } // namespace
 
-int32_t Desktop::runModal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+int32_t Desktop::runModal(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                           ADMDialogInitProc initProc, void* userData, int32_t options) {
     ModalPolicy policy(*this);
     return runDialog(*this, policy, {plugin, name, resID, style, initProc, userData, options});

@@ -31,10 +31,10 @@ public:
     virtual ~BaseADMDialog();
 
     // A floating dialog (hidden until shown); returns its reference, null when none was made.
-    virtual ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
-                                int32_t options);
+    virtual ADMDialogRef Create(SPPluginRef plugin, const char* name, int32_t resID,
+                                ADMDialogStyle style, int32_t options);
     // Runs a modal dialog and returns the ID of the item that closed it (0 when Init failed).
-    virtual int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+    virtual int32_t Modal(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                           int32_t options);
     // Runs a popup modal dialog and returns the ID of the item that ended it.
     virtual int32_t PopupModal(SPPluginRef plugin, const char* name, int32_t resID,

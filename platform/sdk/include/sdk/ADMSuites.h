@@ -78,6 +78,9 @@ enum {
     kADMCapsLockModifier = 0x400,
     kADMDoubleClickModifier = 0x800
 };
+// A dialog's style, given when the dialog is made and kept as given: what it means is the
+// host's.
+typedef int32_t ADMDialogStyle;
 // The item of a floating dialog whose plain list is the dialog's panel menu.
 enum { kADMPanelMenuItemID = -5 };
 // Pointer shapes: while dragging, and the normal arrow.
@@ -112,8 +115,9 @@ typedef struct ADMDialogSuite {
     // host destroys it itself (at quit), which runs its destroy procedure too. NULL for a
     // plug-in whose resources cannot be read, an unknown resource, or a dialog that initProc
     // destroyed.
-    ADMDialogRef (*Create)(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
-                           ADMDialogInitProc initProc, void* userData, int32_t options);
+    ADMDialogRef (*Create)(SPPluginRef plugin, const char* name, int32_t resID,
+                           ADMDialogStyle style, ADMDialogInitProc initProc, void* userData,
+                           int32_t options);
     // Builds a modal dialog as Create does, without a panel menu item, and runs initProc inside
     // this call. When initProc answers non-zero, the dialog is never shown and the run answers 0
     // (logged); when it called EndModal, the run answers that item at once without showing the
@@ -123,7 +127,7 @@ typedef struct ADMDialogSuite {
     // included), and answers that ID once the procedure that called EndModal has returned. Before
     // Modal returns, the dialog is hidden and destroyed: its destroy procedure runs and the handles
     // of the dialog and its items become unknown. 0 when the dialog cannot be made.
-    int32_t (*Modal)(SPPluginRef plugin, const char* name, int32_t resID, int32_t style,
+    int32_t (*Modal)(SPPluginRef plugin, const char* name, int32_t resID, ADMDialogStyle style,
                      ADMDialogInitProc initProc, void* userData, int32_t options);
     // As Modal, for a popup opened by an item's tracker procedure while the press on that item
     // is tracked; the popup starts at the screen's top-left until moved. While it runs, the host

@@ -3,6 +3,7 @@
 // plug-in.
 #pragma once
 
+#include "sdk/ADMSuites.h"
 #include "sdk/Types.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ struct DialogProperties {
     std::string name;
     int32_t resourceID = 0;
     DialogMode mode = DialogMode::Floating;
-    int32_t style = 0;
+    ADMDialogStyle style = 0;
     int32_t options = 0;
     bool visible = false;
     ADMPoint position{}; // top-left corner on the screen

@@ -212,7 +212,7 @@ private:
                                 slot.entries[k].setIndex == entry.setIndex;
              ++k) {
             const AILayerHandle layer = slot.entries[k].layer;
-            if (mDocument.IndexOf(layer) == -1) {
+            if (MgdPanel::GetLayerNth(mDocument, layer) == -1) {
                 continue;
             }
             ++held;
@@ -236,7 +236,7 @@ private:
     }
 
     ASErr RebuildLayer(const MgdPanelHistoryEntry& entry, ADMHierarchyListRef layers) {
-        if (layers == nullptr || mDocument.IndexOf(entry.layer) == -1) {
+        if (layers == nullptr || MgdPanel::GetLayerNth(mDocument, entry.layer) == -1) {
             return kNoErr;
         }
         ai::UnicodeString title;

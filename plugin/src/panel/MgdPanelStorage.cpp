@@ -355,7 +355,8 @@ bool MgdStoredLayersMoved(IADMItem listItem) {
                 records[record].indexInSet != position) {
                 return false;
             }
-            moved = moved || records[record].layerIndex != document.IndexOf(data->layer);
+            moved =
+                moved || records[record].layerIndex != MgdPanel::GetLayerNth(document, data->layer);
         }
     }
     return moved && whole && record == records.size();
@@ -426,7 +427,8 @@ ASErr MgdPanel::SaveHierLayerToDocDic(IADMItem item) {
     }
     error = MgdForEachLayerRecord(
         list, [&](int32_t set, int32_t position, const MgdPanelEntryData& data) {
-            encoder.AddLayer(MgdDocLayerRecord{set, document.IndexOf(data.layer), position});
+            encoder.AddLayer(
+                MgdDocLayerRecord{set, MgdPanel::GetLayerNth(document, data.layer), position});
             return kNoErr;
         });
     if (error != kNoErr) {

@@ -17,6 +17,7 @@
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"
 #include "host/Documents.h"
+#include "host/Encoding.h"
 #include "host/Host.h"
 #include "host/User.h"
 #include "host/adm/Answers.h"
@@ -99,7 +100,7 @@ public:
     bool firstSetIsNamed(const std::string& name) {
         const auto sets =
             host().dialogs().hierarchyEntries(host().dialogs().findItem(mPanel, kMgdSetListItem));
-        return !sets.empty() && sets.front().text == std::u16string(name.begin(), name.end());
+        return !sets.empty() && sets.front().text == host::encoding::fromUtf8(name);
     }
 
 private:

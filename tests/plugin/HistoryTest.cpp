@@ -6,7 +6,6 @@
 #include "MgdPanel.h"
 #include "MgdResourceIds.h"
 
-#include "fixtures/DocumentBuilder.h"
 #include "host/Documents.h"
 #include "host/Encoding.h"
 #include "host/User.h"
@@ -29,11 +28,7 @@ protected:
     // that its first snapshot is what it held when it did.
     host::Document& startWithCurrent(const Titles& layers,
                                      const std::vector<StoredSet>& stored = {}) {
-        startWithDocument({"Plain"});
-        fixtures::DocumentBuilder builder("Worked");
-        builder.layers(layers);
-        AddEntries(builder, StoreSets(stored));
-        return builder.openIn(host());
+        return startWithStoredSets(layers, stored);
     }
 
     void undo() { clickButton(kMgdUndoButtonItem); }

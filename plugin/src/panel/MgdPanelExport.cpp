@@ -12,7 +12,6 @@
 #include "MgdNamedMessage.h"
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
-#include "MgdResourceIds.h"
 #include "MgdShownSetsForCopy.h"
 #include "storage/MgdDocSetDictionary.h"
 #include "storage/MgdExportCommand.h"
@@ -275,9 +274,7 @@ ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
     if (error != kNoErr) {
         return error;
     }
-    const ADMItemRef listItem =
-        fDialogRef != nullptr ? sADMDialog->GetItem(fDialogRef, kMgdSetListItem) : nullptr;
-    error = SaveCommandToDocDic(listItem, mExportCommand);
+    error = SaveCommandToDocDic(mExportCommand);
     if (error != kNoErr) {
         return error;
     }

@@ -143,8 +143,8 @@ public:
     // mStoredSetsHeld). Throws ai::Error 'CANT' when the item counters are not 0 or the host
     // makes no item.
     static ASErr CreateHierLayerFromDocDic(IADMItem item);
-    // Stores the export command in the current document; `item` is not used.
-    static ASErr SaveCommandToDocDic(ADMItemRef item, int32_t command);
+    // Stores the export command in the current document.
+    static ASErr SaveCommandToDocDic(int32_t command);
     // The end of every change the user makes to the sets themselves (New, Edit, Duplicate,
     // Rename, Delete, a drag, Undo, Redo): the dictionary write, then the host's undo call and
     // modified mark. Answers the write's error, else the modified mark's result.

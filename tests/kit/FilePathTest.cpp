@@ -80,11 +80,15 @@ TEST_F(FilePathTest, AsCoreFoundationStringHoldsTheWholeText) {
 
 TEST_F(FilePathTest, AsFileSystemReference) {
     std::ofstream(folder / "Print Presets") << "x";
+    fs::create_directory(folder / "moved");
     FSRef ref;
     EXPECT_EQ(FilePath::FromUTF8((folder / "Print Presets").c_str()).GetAsFSRef(ref), 0);
-    UInt8 text[1024];
-    ASSERT_EQ(FSRefMakePath(&ref, text, sizeof text), 0);
-    EXPECT_EQ(fs::path(reinterpret_cast<char*>(text)), fs::canonical(folder / "Print Presets"));
+    // The reference names that very file: moving it takes the file away from its folder.
+    FSRef moved;
+    ASSERT_EQ(FilePath::FromUTF8((folder / "moved").c_str()).GetAsFSRef(moved), 0);
+    ASSERT_EQ(FSMoveObjectSync(&ref, &moved, nullptr, nullptr, 0), 0);
+    EXPECT_FALSE(fs::exists(folder / "Print Presets"));
+    EXPECT_TRUE(fs::is_regular_file(folder / "moved" / "Print Presets"));
 
     EXPECT_EQ(FilePath::FromUTF8((folder / "missing").c_str()).GetAsFSRef(ref), fnfErr);
     EXPECT_EQ(FilePath().GetAsFSRef(ref), fnfErr);

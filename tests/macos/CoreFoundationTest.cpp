@@ -1,5 +1,6 @@
 // Core Foundation strings and URLs as the file operations and the web links use them.
 #include "macos/CoreFoundation.h"
+#include "macos/LaunchServices.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,20 @@
 
 namespace macostest {
 namespace {
+
+// Puts a recorder in the browser's place for its lifetime.
+class OpenerRecorder {
+public:
+    explicit OpenerRecorder(std::vector<std::string>& opened) {
+        macos::SetURLOpener([&opened](const std::string& url) {
+            opened.push_back(url);
+            return OSStatus{0};
+        });
+    }
+    OpenerRecorder(const OpenerRecorder&) = delete;
+    OpenerRecorder& operator=(const OpenerRecorder&) = delete;
+    ~OpenerRecorder() { macos::ResetURLOpener(); }
+};
 
 std::u16string unitsOf(CFStringRef string) {
     std::vector<UniChar> buffer(static_cast<std::size_t>(CFStringGetLength(string)));
@@ -62,23 +77,6 @@ TEST(CoreFoundationTest, CharactersOfARangeStayInsideTheString) {
     EXPECT_EQ(CFStringCreateWithCharacters(kCFAllocatorDefault, nullptr, 2), nullptr);
 }
 
-TEST(CoreFoundationTest, CStringBackInAnEncoding) {
-    const UniChar text[] = {'c', 'a', 'f', 0xE9};
-    CFStringRef string = CFStringCreateWithCharacters(kCFAllocatorDefault, text, 4);
-    char buffer[8];
-    ASSERT_TRUE(CFStringGetCString(string, buffer, sizeof buffer, kCFStringEncodingUTF8));
-    EXPECT_STREQ(buffer, "caf\xC3\xA9");
-    EXPECT_FALSE(CFStringGetCString(string, buffer, 5, kCFStringEncodingUTF8)) << "no room for 0";
-    EXPECT_TRUE(CFStringGetCString(string, buffer, 5, kCFStringEncodingISOLatin1));
-    EXPECT_FALSE(CFStringGetCString(string, buffer, sizeof buffer, kCFStringEncodingASCII));
-    CFRelease(string);
-
-    const UniChar lone[] = {0xDC00};
-    CFStringRef broken = CFStringCreateWithCharacters(kCFAllocatorDefault, lone, 1);
-    EXPECT_FALSE(CFStringGetCString(broken, buffer, sizeof buffer, kCFStringEncodingUTF8));
-    CFRelease(broken);
-}
-
 TEST(CoreFoundationTest, UrlsFromWellFormedTextOnly) {
     const std::pair<const char*, bool> rows[] = {
         {"https://www.example.com/marigold/help.html", true},
@@ -90,6 +88,9 @@ TEST(CoreFoundationTest, UrlsFromWellFormedTextOnly) {
         {"https://example.com/%zz", false},
         {"https://example.com/%2", false},
     };
+    // A URL's text is seen where it is used: the browser it is opened in gets it.
+    std::vector<std::string> opened;
+    const OpenerRecorder recorder(opened);
     for (const auto& [text, made] : rows) {
         SCOPED_TRACE(text);
         CFStringRef string =
@@ -98,10 +99,9 @@ TEST(CoreFoundationTest, UrlsFromWellFormedTextOnly) {
         CFRelease(string); // the URL keeps its own reference
         EXPECT_EQ(url != nullptr, made);
         if (url != nullptr) {
-            char buffer[128];
-            ASSERT_TRUE(CFStringGetCString(CFURLGetString(url), buffer, sizeof buffer,
-                                           kCFStringEncodingUTF8));
-            EXPECT_STREQ(buffer, text);
+            opened.clear();
+            ASSERT_EQ(LSOpenCFURLRef(url, nullptr), 0);
+            EXPECT_EQ(opened, std::vector<std::string>{text});
             CFRelease(url);
         }
     }

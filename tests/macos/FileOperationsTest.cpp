@@ -208,13 +208,16 @@ TEST_F(FileOperationsTest, CopyAndMoveIntoAFolder) {
 TEST_F(FileOperationsTest, TargetReferenceNamesTheNewObject) {
     make("a/f.ai", "F");
     make("b/");
+    make("c/");
     const FSRef source = ref("a/f.ai");
     const FSRef destination = ref("b");
     FSRef target;
     ASSERT_EQ(FSCopyObjectSync(&source, &destination, CFText(u"g.ai"), &target, 0), 0);
-    UInt8 path[1024];
-    ASSERT_EQ(FSRefMakePath(&target, path, sizeof path), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(path)), (root / "b/g.ai").string());
+    // Moved under its own name, the object the reference names leaves b for c as g.ai.
+    const FSRef elsewhere = ref("c");
+    ASSERT_EQ(FSMoveObjectSync(&target, &elsewhere, nullptr, nullptr, 0), 0);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a/", "a/f.ai", "b/", "c/", "c/g.ai"}));
+    EXPECT_EQ(read("c/g.ai"), "F");
 }
 
 TEST_F(FileOperationsTest, VanishedSourceOrDestinationIsNotFound) {

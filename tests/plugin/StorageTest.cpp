@@ -224,7 +224,7 @@ TEST_F(StorageTest, AStoredCommandFiltersTheFileWhenItIsOpened) {
     newSet("Front", {0});
     newSet("Back", {1});
     selectSets({0});
-    ASSERT_EQ(MgdPanel::SaveCommandToDocDic(nullptr, 7), kNoErr);
+    ASSERT_EQ(MgdPanel::SaveCommandToDocDic(7), kNoErr);
     const auto file = tempRoot() / "copy.ai";
     host().user().save(document, file);
 

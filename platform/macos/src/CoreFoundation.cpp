@@ -97,40 +97,6 @@ void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar* buffer) {
     }
 }
 
-Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
-                           CFStringEncoding encoding) {
-    if (string == nullptr || buffer == nullptr || bufferSize <= 0) {
-        return false;
-    }
-    std::string text;
-    switch (encoding) {
-    case kCFStringEncodingUTF8: {
-        bool wellFormed = false;
-        text = utf::toUtf8(string->units.data(), string->units.size(), &wellFormed);
-        if (!wellFormed) {
-            return false;
-        }
-        break;
-    }
-    case kCFStringEncodingASCII:
-    case kCFStringEncodingISOLatin1:
-        for (UniChar unit : string->units) {
-            if (unit >= (encoding == kCFStringEncodingASCII ? 0x80 : 0x100)) {
-                return false;
-            }
-            text += static_cast<char>(unit);
-        }
-        break;
-    default:
-        return false;
-    }
-    if (static_cast<CFIndex>(text.size()) >= bufferSize) {
-        return false;
-    }
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return true;
-}
-
 CFURLRef CFURLCreateWithString(CFAllocatorRef, CFStringRef string, CFURLRef base) {
     if (string == nullptr || base != nullptr || !isWellFormedURL(string->units)) {
         return nullptr;
@@ -138,10 +104,6 @@ CFURLRef CFURLCreateWithString(CFAllocatorRef, CFStringRef string, CFURLRef base
     auto* url = new OpaqueCFURL;
     url->string = static_cast<CFStringRef>(CFRetain(string));
     return url;
-}
-
-CFStringRef CFURLGetString(CFURLRef url) {
-    return url == nullptr ? nullptr : url->string;
 }
 
 CFTypeRef CFRetain(CFTypeRef object) {

@@ -309,23 +309,6 @@ OSStatus FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory) {
     return noErr;
 }
 
-OSStatus FSRefMakePath(const FSRef* ref, UInt8* path, UInt32 maxPathSize) {
-    fs::path p;
-    if (path == nullptr) {
-        return paramErr;
-    }
-    if (OSStatus status = pathOf(ref, p); status != noErr) {
-        return status;
-    }
-    const std::string& text = FSRefAccess::path(*ref);
-    if (text.size() + 1 > maxPathSize) {
-        return paramErr;
-    }
-    std::copy(text.begin(), text.end(), path);
-    path[text.size()] = 0;
-    return noErr;
-}
-
 OSStatus FSCopyObjectSync(const FSRef* source, const FSRef* destDir, CFStringRef destName,
                           FSRef* target, OptionBits options) {
     return operateOnObject(true, source, destDir, destName, target, options);

@@ -12,13 +12,13 @@
 #include "MgdNamedMessage.h"
 #include "MgdPanelEntries.h"
 #include "MgdProcedureGuard.h"
-#include "MgdResourceIds.h"
 #include "MgdShownSetsForCopy.h"
 #include "storage/MgdDocSetDictionary.h"
 #include "storage/MgdExportCommand.h"
 
 #include "kit/Error.h"
 #include "kit/Suites.h"
+#include "sdk/ActionNames.h"
 #include "sdk/ErrorCodes.h"
 
 #include <cstring>
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kSaveACopyAction = "adobe_saveACopyAs";
 constexpr int32_t kDialogMode = 0;
 constexpr const char* kExportFormat = "Adobe Illustrator Any Format Writer";
 constexpr const char* kExportExtension = "ai";
@@ -275,9 +274,7 @@ ASErr MgdPanel::DocumentWritePreprocessNotifier(AINotifierHandle) {
     if (error != kNoErr) {
         return error;
     }
-    const ADMItemRef listItem =
-        fDialogRef != nullptr ? sADMDialog->GetItem(fDialogRef, kMgdSetListItem) : nullptr;
-    error = SaveCommandToDocDic(listItem, mExportCommand);
+    error = SaveCommandToDocDic(mExportCommand);
     if (error != kNoErr) {
         return error;
     }
@@ -330,14 +327,16 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
     MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
-        error = sAIActionManager->AIActionSetStringUS(block.Get(), FourCC("name"),
+        error = sAIActionManager->AIActionSetStringUS(block.Get(), kAISaveACopyAsNameKey,
                                                       copyPath.as_ASUnicode());
     }
     if (error == kNoErr) {
-        error = sAIActionManager->AIActionSetString(block.Get(), FourCC("frmt"), kExportFormat);
+        error = sAIActionManager->AIActionSetString(block.Get(), kAISaveACopyAsFormatKey,
+                                                    kExportFormat);
     }
     if (error == kNoErr) {
-        error = sAIActionManager->AIActionSetString(block.Get(), FourCC("extn"), kExportExtension);
+        error = sAIActionManager->AIActionSetString(block.Get(), kAISaveACopyAsExtensionKey,
+                                                    kExportExtension);
     }
     if (error != kNoErr) {
         return error;
@@ -353,7 +352,7 @@ ASErr MgdPanel::DoExport(IADMItem item, long command) {
     panel->mExportSavedPath.MakeEmpty();
     panel->mExportColorModel = -1;
     const ASErr played =
-        sAIActionManager->PlayActionEvent(kSaveACopyAction, kDialogMode, block.Get());
+        sAIActionManager->PlayActionEvent(kAISaveACopyAsAction, kDialogMode, block.Get());
     panel->mExportCommand = 0;
     const ASErr restored = shown.Restore();
     // The command is written into the document being saved, which during a save of a copy is

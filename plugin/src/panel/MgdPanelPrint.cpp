@@ -13,6 +13,7 @@
 
 #include "kit/FilePath.h"
 #include "kit/Suites.h"
+#include "sdk/ActionNames.h"
 #include "sdk/ErrorCodes.h"
 
 #include <algorithm>
@@ -25,13 +26,8 @@ constexpr const char* kPreferenceSection = "Marigold";
 constexpr const char* kPresetNameKey = "PrintPresetName";
 constexpr const char* kCopiesKey = "PrintNumber";
 constexpr const char* kDefaultPreset = "[Default]";
-constexpr const char* kPrintAction = "ai11_print_plugin";
-constexpr const char* kCloseAction = "adobe_closeDocument";
 constexpr int32_t kDialogMode = 3;
 constexpr ASErr kSaveNotDone = 129;
-
-const uint32_t kPresetKey = static_cast<uint32_t>(FourCC("styl"));
-const uint32_t kAllKey = static_cast<uint32_t>(FourCC("all."));
 
 // The preferences as the print starts from them, corrected: an empty name is the default
 // preset and fewer than one copy is one.
@@ -145,7 +141,7 @@ JobsOutcome PrintJobs(IADMItem item, long command, int32_t copies, AIActionParam
             }
             if (shown > 0) {
                 outcome.lastPlay =
-                    sAIActionManager->PlayActionEvent(kPrintAction, kDialogMode, block);
+                    sAIActionManager->PlayActionEvent(kAIPrintAction, kDialogMode, block);
                 if (outcome.lastPlay != kNoErr) {
                     return outcome;
                 }
@@ -165,12 +161,13 @@ ASErr CloseAndReopen(MgdPanel& panel, const std::string& path, int16_t colorMode
     MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
-        error = sAIActionManager->AIActionSetInteger(block.Get(), kAllKey, 0);
+        error = sAIActionManager->AIActionSetInteger(block.Get(), kAICloseDocumentAllKey, 0);
     }
     if (error != kNoErr) {
         return error;
     }
-    const ASErr closed = sAIActionManager->PlayActionEvent(kCloseAction, kDialogMode, block.Get());
+    const ASErr closed =
+        sAIActionManager->PlayActionEvent(kAICloseDocumentAction, kDialogMode, block.Get());
     error = block.Dispose();
     if (closed != kNoErr) {
         MgdShowUserMessage(panel, kMgdPrintErrorText);
@@ -254,7 +251,7 @@ ASErr MgdPanel::DoPrint(IADMItem item, long command) {
     MgdActionBlock block;
     error = block.Make();
     if (error == kNoErr) {
-        error = sAIActionManager->AIActionSetStringUS(block.Get(), kPresetKey,
+        error = sAIActionManager->AIActionSetStringUS(block.Get(), kAIPrintPresetKey,
                                                       panel->mPrintPresetName.as_ASUnicode());
     }
     if (error != kNoErr) {

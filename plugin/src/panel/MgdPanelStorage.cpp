@@ -452,7 +452,7 @@ ASErr MgdPanel::CreateHierLayerFromDocDic(IADMItem item) {
     return reader.Read();
 }
 
-ASErr MgdPanel::SaveCommandToDocDic(ADMItemRef, int32_t command) {
+ASErr MgdPanel::SaveCommandToDocDic(int32_t command) {
     return MgdWriteExportCommand(command);
 }
 

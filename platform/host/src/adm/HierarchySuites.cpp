@@ -46,11 +46,6 @@ void SetEntryHeight(ADMHierarchyListRef list, int32_t height) {
     l->desktop.setEntryHeight(*l, std::max(1, height));
 }
 
-int32_t GetEntryHeight(ADMHierarchyListRef list) {
-    HierarchyList* l = listOf(list, "ADM Hierarchy List Suite GetEntryHeight");
-    return l ? l->entryHeight : 0;
-}
-
 void SetEntryWidth(ADMHierarchyListRef list, int32_t width) {
     HierarchyList* l = listOf(list, "ADM Hierarchy List Suite SetEntryWidth");
     if (!l || l->entryWidth == std::max(0, width))
@@ -397,7 +392,6 @@ const ADMHierarchyListSuite& hierarchyListSuite() {
                                              SetEntryTrackProc,
                                              SetFlags,
                                              SetEntryHeight,
-                                             GetEntryHeight,
                                              SetEntryWidth,
                                              SetEntryTextRect,
                                              NumberOfEntries,

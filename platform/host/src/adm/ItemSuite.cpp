@@ -101,11 +101,6 @@ void SetBooleanValue(ADMItemRef item, ASBoolean value) {
         i->booleanValue = value != 0;
 }
 
-ASBoolean GetBooleanValue(ADMItemRef item) {
-    Item* i = itemOf(item, "ADM Item Suite GetBooleanValue");
-    return i && i->booleanValue;
-}
-
 void SetTipString(ADMItemRef item, const char* tip) {
     static constexpr const char* kOperation = "ADM Item Suite SetTipString";
     Item* i = itemOf(item, kOperation);
@@ -300,7 +295,6 @@ const ADMItemSuite& itemSuite() {
                                     SetSelectedPictureID,
                                     SetDisabledPictureID,
                                     SetBooleanValue,
-                                    GetBooleanValue,
                                     SetTipString,
                                     SetTipStringW,
                                     SetTextW,

@@ -6,6 +6,7 @@
 #include "host/Encoding.h"
 #include "host/User.h"
 #include "sdk/AIDocumentSuites.h"
+#include "sdk/ActionNames.h"
 
 #include <filesystem>
 #include <map>
@@ -79,10 +80,6 @@ ASErr setInteger(AIActionParamValueRef value, uint32_t key, int32_t number) {
     return kNoErr;
 }
 
-uint32_t key(const char (&code)[5]) {
-    return static_cast<uint32_t>(FourCC(code));
-}
-
 // A parameter of the block as text; null when absent or not text.
 std::optional<std::string> textParam(const std::map<uint32_t, ParamValue>& block, uint32_t id) {
     const auto found = block.find(id);
@@ -102,13 +99,13 @@ std::optional<std::string> textParam(const std::map<uint32_t, ParamValue>& block
 // one the person picks instead), with the extension 'extn' added when the name lacks it. The
 // user's document stays current and keeps its own path.
 ASErr saveACopyAs(Host& host, const std::map<uint32_t, ParamValue>& block) {
-    constexpr const char* op = "AIActionManagerSuite.PlayActionEvent adobe_saveACopyAs";
+    constexpr const char* op = "AIActionManagerSuite.PlayActionEvent " kAISaveACopyAsAction;
     Document* current = host.documents().current();
-    const auto name = textParam(block, key("name"));
+    const auto name = textParam(block, kAISaveACopyAsNameKey);
     if (current == nullptr || !name || name->empty()) {
         return refuse(op, current == nullptr ? "no document is open" : "no 'name' parameter");
     }
-    const auto asked = textParam(block, key("frmt"));
+    const auto asked = textParam(block, kAISaveACopyAsFormatKey);
     if (!asked) {
         return refuse(op, "no 'frmt' parameter");
     }
@@ -120,7 +117,8 @@ ASErr saveACopyAs(Host& host, const std::map<uint32_t, ParamValue>& block) {
         return refuse(op, "the host has no file format \"" + format + "\"");
     }
     std::string path = *name;
-    if (const auto extension = textParam(block, key("extn")); extension && !extension->empty()) {
+    if (const auto extension = textParam(block, kAISaveACopyAsExtensionKey);
+        extension && !extension->empty()) {
         if (std::filesystem::path(path).extension() != "." + *extension) {
             path += "." + *extension;
         }
@@ -143,10 +141,10 @@ ASErr saveACopyAs(Host& host, const std::map<uint32_t, ParamValue>& block) {
 ASErr print(Host& host, const std::map<uint32_t, ParamValue>& block) {
     Document* current = host.documents().current();
     if (current == nullptr) {
-        return refuse("AIActionManagerSuite.PlayActionEvent ai11_print_plugin",
+        return refuse("AIActionManagerSuite.PlayActionEvent " kAIPrintAction,
                       "no document is open");
     }
-    PrintJob job{current->name, textParam(block, key("styl")).value_or(std::string()), {}};
+    PrintJob job{current->name, textParam(block, kAIPrintPresetKey).value_or(std::string()), {}};
     for (const auto& layer : current->layers) {
         if (layer->visible) {
             job.visibleLayers.push_back(layer->titleUtf8());
@@ -161,7 +159,7 @@ ASErr print(Host& host, const std::map<uint32_t, ParamValue>& block) {
 ASErr closeDocument(Host& host) {
     Document* current = host.documents().current();
     if (current == nullptr || host.documents().writing() != nullptr) {
-        return refuse("AIActionManagerSuite.PlayActionEvent adobe_closeDocument",
+        return refuse("AIActionManagerSuite.PlayActionEvent " kAICloseDocumentAction,
                       current == nullptr ? "no document is open" : "a document is being written");
     }
     if (current->modified && !host.user().askToCloseUnsaved(current->name)) {
@@ -186,13 +184,13 @@ ASErr playActionEvent(const char* name, int32_t dialogMode, AIActionParamValueRe
         return answer;
     }
     const std::string action = name;
-    if (action == "adobe_saveACopyAs") {
+    if (action == kAISaveACopyAsAction) {
         return saveACopyAs(*host, *block);
     }
-    if (action == "ai11_print_plugin") {
+    if (action == kAIPrintAction) {
         return print(*host, *block);
     }
-    if (action == "adobe_closeDocument") {
+    if (action == kAICloseDocumentAction) {
         return closeDocument(*host);
     }
     return refuse("AIActionManagerSuite.PlayActionEvent",

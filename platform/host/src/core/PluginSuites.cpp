@@ -42,56 +42,17 @@ ASErr setPluginName(SPPluginRef plugin, const char* name) {
     return kNoErr;
 }
 
-ASErr getPluginName(SPPluginRef plugin, const char** name) {
-    Host::Application* app = liveApplication();
-    if (app == nullptr || name == nullptr) {
-        return kBadParameterErr;
-    }
-    PluginRecord* record = knownPlugin(*app, plugin, "SPPluginsSuite.GetPluginName");
-    if (record == nullptr) {
-        return kBadParameterErr;
-    }
-    *name = record->name.c_str();
-    return kNoErr;
-}
-
-// Contexts are counted so that an unbalanced pop shows in the misuse log.
-int gOpenContexts = 0;
-
-ASErr pushAppContext(SPPluginRef plugin, void** context) {
-    Host::Application* app = liveApplication();
-    if (app == nullptr || context == nullptr) {
-        return kBadParameterErr;
-    }
-    if (knownPlugin(*app, plugin, "AIContextSuite.PushAppContext") == nullptr) {
-        return kBadParameterErr;
-    }
-    ++gOpenContexts;
-    *context = makeHandle<void*>(app->newSerial());
-    return kNoErr;
-}
-
-ASErr popAppContext(void* context) {
-    Host::Application* app = liveApplication();
-    if (app == nullptr || context == nullptr) {
-        return kBadParameterErr;
-    }
-    if (gOpenContexts == 0) {
-        app->misuse.record("AIContextSuite.PopAppContext", "no context pushed");
-        return kBadParameterErr;
-    }
-    --gOpenContexts;
-    return kNoErr;
-}
+// The context suite declares no operations: what the host hands out only has to be a table
+// of its own, distinct from every other suite's.
+const struct ContextSuite {
+} kContext{};
 
 const SPAccessSuite kAccess{getPluginBundlePath};
-const SPPluginsSuite kPlugins{setPluginName, getPluginName};
-const AIContextSuite kContext{pushAppContext, popAppContext};
+const SPPluginsSuite kPlugins{setPluginName};
 
 } // namespace
 
 void registerPluginSuites(Host& host) {
-    gOpenContexts = 0;
     host.registerSuite(sdk::kSPAccessSuite, &kAccess);
     host.registerSuite(sdk::kSPPluginsSuite, &kPlugins);
     host.registerSuite(sdk::kAIContextSuite, &kContext);

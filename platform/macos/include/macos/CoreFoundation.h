@@ -42,18 +42,11 @@ CFIndex CFStringGetLength(CFStringRef string);
 // Copies the units of `range` into `buffer`. Units of the range that lie outside the string are
 // not written (never past the string's end).
 void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar* buffer);
-// Writes the text 0-terminated into `buffer` of `bufferSize` bytes in `encoding` (UTF-8, ASCII or
-// ISO 8859-1). False, with nothing promised of the buffer, when it does not fit or a unit cannot
-// be expressed in the encoding (a lone surrogate, a character outside ASCII or Latin-1).
-Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
-                           CFStringEncoding encoding);
 
 // A URL of the string's text; NULL when the text is not a well-formed URL (empty, a blank or a
 // character outside printable ASCII, a "%" not followed by two hex digits). Resolving against a
 // base URL is not supported: a non-NULL base yields NULL.
 CFURLRef CFURLCreateWithString(CFAllocatorRef allocator, CFStringRef string, CFURLRef base);
-// The URL's text, owned by the URL (no reference handed out).
-CFStringRef CFURLGetString(CFURLRef url);
 
 // Adds or gives back one reference; the object is freed with its last reference. NULL is
 // ignored (the real system would crash on it).

@@ -46,9 +46,6 @@ enum : UInt16 { fsAtMark = 0, fsFromStart = 1, fsFromLEOF = 2, fsFromMark = 3 };
 // folder); *isDirectory, when asked for, tells whether it is a folder. fnfErr when nothing is
 // there (an empty path included), paramErr for NULL arguments.
 OSStatus FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory);
-// The reference's path, 0-terminated UTF-8, into `path` of `maxPathSize` bytes. fnfErr when the
-// object is no longer there, paramErr when the buffer is too small or an argument is NULL.
-OSStatus FSRefMakePath(const FSRef* ref, UInt8* path, UInt32 maxPathSize);
 
 // Copies (moves) the file or folder `source` into the folder `destDir`, under `destName` or,
 // when that is NULL, under its own name. With option 0 an object already at the target name

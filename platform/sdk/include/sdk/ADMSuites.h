@@ -249,7 +249,6 @@ typedef struct ADMItemSuite {
     void (*SetDisabledPictureID)(ADMItemRef item, int32_t pictureID, const char* name);
     // The item's on or off state.
     void (*SetBooleanValue)(ADMItemRef item, ASBoolean value);
-    ASBoolean (*GetBooleanValue)(ADMItemRef item);
 
     // The tool tip (UTF-8 or UTF-16), copied.
     void (*SetTipString)(ADMItemRef item, const char* tip);
@@ -365,7 +364,6 @@ typedef struct ADMHierarchyListSuite {
     void (*SetFlags)(ADMHierarchyListRef list, int32_t flags);
     // The height of this list's rows; values below 1 count as 1. A change invalidates the list.
     void (*SetEntryHeight)(ADMHierarchyListRef list, int32_t height);
-    int32_t (*GetEntryHeight)(ADMHierarchyListRef list);
     // The width of this list's rows. 0 (values below count as 0) takes the top-level list's
     // width, or the list item's when that is 0 too.
     void (*SetEntryWidth)(ADMHierarchyListRef list, int32_t width);

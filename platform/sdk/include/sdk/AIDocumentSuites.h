@@ -190,7 +190,7 @@ typedef struct AIActionManagerSuite {
     ASErr (*AIActionSetString)(AIActionParamValueRef value, uint32_t key, const char* text);
     ASErr (*AIActionSetInteger)(AIActionParamValueRef value, uint32_t key, int32_t number);
     // Plays the host action `name` with the block's parameters, inside this call; `dialogMode`
-    // is not used. The actions:
+    // is not used. The actions, whose names and keys ActionNames.h spells:
     //   "adobe_saveACopyAs": writes the current document to the path 'name' (text, required),
     //     with the extension 'extn' (text) added after a "." unless the path ends with it, in the
     //     format 'frmt' (text, required, a name of AIFileFormatSuite; the user may pick another

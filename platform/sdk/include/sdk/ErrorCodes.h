@@ -27,13 +27,10 @@ constexpr ASErr kUnhandledMsgErr = FourCC("!MSG");
 constexpr ASErr kCantHappenErr = FourCC("CANT");
 // The user cancelled.
 constexpr ASErr kCanceledErr = FourCC("STOP");
-// An operation that is declared but not carried out.
-constexpr ASErr kNotImplementedErr = FourCC("NIMP");
 // A name looked up is not there.
 constexpr ASErr kNotFoundErr = FourCC("NFND");
 
-// Mac OS file-system result codes that callers tell apart.
-constexpr ASErr kFSEndOfFileErr = -39;
+// The Mac OS file-system result that callers tell apart.
 constexpr ASErr kFSDuplicateNameErr = -48;
 #else
 #define kNoErr ((ASErr)0)
@@ -42,9 +39,7 @@ constexpr ASErr kFSDuplicateNameErr = -48;
 #define kUnhandledMsgErr SDK_FOUR_CHAR_CODE('!', 'M', 'S', 'G')
 #define kCantHappenErr SDK_FOUR_CHAR_CODE('C', 'A', 'N', 'T')
 #define kCanceledErr SDK_FOUR_CHAR_CODE('S', 'T', 'O', 'P')
-#define kNotImplementedErr SDK_FOUR_CHAR_CODE('N', 'I', 'M', 'P')
 #define kNotFoundErr SDK_FOUR_CHAR_CODE('N', 'F', 'N', 'D')
 
-#define kFSEndOfFileErr ((ASErr)-39)
 #define kFSDuplicateNameErr ((ASErr)-48)
 #endif

@@ -17,18 +17,12 @@ typedef struct SPAccessSuite {
 typedef struct SPPluginsSuite {
     // Gives the host the plug-in's display name; the text is copied.
     ASErr (*SetPluginName)(SPPluginRef plugin, const char* name);
-    // *name = the name last set, empty until one is; host-owned, valid until the next
-    // SetPluginName for that plug-in.
-    ASErr (*GetPluginName)(SPPluginRef plugin, const char** name);
 } SPPluginsSuite;
 
-typedef struct AIContextSuite {
-    // Opens an application context for the plug-in; *context is a new handle for the matching
-    // pop. The host only counts contexts: pushes and pops must balance, and a pop while none is
-    // open answers 'PARM'.
-    ASErr (*PushAppContext)(SPPluginRef plugin, void** context);
-    ASErr (*PopAppContext)(void* context);
-} AIContextSuite;
+// The kit acquires the context suite at start-up, as the host expects of every plug-in, and
+// calls none of its operations; so none is declared and the type stays incomplete: a plug-in
+// holds the pointer the host hands out and never looks inside.
+typedef struct AIContextSuite AIContextSuite;
 
 #ifdef __cplusplus
 }

@@ -34,9 +34,9 @@ void CollectLinks(const std::vector<std::unique_ptr<host::Art>>& art,
 } // namespace
 
 host::Document& ExportFixture::startWithSavedDocument(fixtures::DocumentBuilder builder,
-                                                      const std::string& name) {
+                                                      const std::string& fileName) {
     fs::create_directories(docs());
-    const fs::path file = docs() / (name + ".ai");
+    const fs::path file = docs() / fileName;
     host::writeDocumentFile(*builder.build(), file);
     startMarigold();
     host().dialogUser().show(panel(), true);

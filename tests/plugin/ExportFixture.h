@@ -37,10 +37,10 @@ public:
     static std::string contents(const std::filesystem::path& file);
 
 protected:
-    // Marigold over a document saved as <root>/Docs/<name>.ai, built by `builder` (its layers
+    // Marigold over a document saved as <root>/Docs/<fileName>, built by `builder` (its layers
     // and art), with the panel shown.
     host::Document& startWithSavedDocument(fixtures::DocumentBuilder builder,
-                                           const std::string& name = "Poster");
+                                           const std::string& fileName = "Poster.ai");
     // The folder the chooser is answered with, made empty on first use.
     const std::filesystem::path& out();
     std::filesystem::path docs() const { return tempRoot() / "Docs"; }

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -31,16 +32,18 @@ class ExportTest : public ExportFixture {
 protected:
     // Poster.ai with four layers and two sets: Front holds Background and Notes, Back holds
     // Artwork; Back, made last, is selected. When `linked`, Artwork places Links/photo.png.
-    host::Document& startPoster(bool linked = false) {
+    // The file name and the colour model may be others.
+    host::Document& startPoster(bool linked = false, const std::string& fileName = "Poster.ai",
+                                int16_t colorModel = 2) {
         fixtures::DocumentBuilder builder;
-        builder.layers({"Background", "Artwork", "Notes", "Guides"}).colorModel(2);
+        builder.layers({"Background", "Artwork", "Notes", "Guides"}).colorModel(colorModel);
         if (linked) {
             writeFile(tempRoot() / "Links" / "photo.png", "photo");
             builder.art("Artwork",
                         fixtures::ArtBuilder{
                             kPlacedArt, (tempRoot() / "Links" / "photo.png").string(), 0, {}});
         }
-        host::Document& document = startWithSavedDocument(std::move(builder));
+        host::Document& document = startWithSavedDocument(std::move(builder), fileName);
         newSet("Front", {0, 2});
         newSet("Back", {1});
         return document;
@@ -135,6 +138,90 @@ TEST_F(ExportTest, TheChooserOpensOnTheFolderChosenLast) {
     EXPECT_EQ(host().user().folderChooserStarts(), (Names{"", out().string()}));
     EXPECT_TRUE(fs::exists(tempRoot() / "Second" / "Poster copy.ai"));
 }
+
+// A document saved under another extension than the host's: the host adds its own to the name
+// the copy is asked under, and the export names the master and the per-set files after the
+// copy the host wrote.
+TEST_F(ExportTest, ADocumentOfAnotherExtensionIsCopiedUnderTheHostsExtension) {
+    host::Document& poster = startPoster(false, "Poster.eps");
+    exportFromMenu(kMenuExportSelectedSets, out());
+    const fs::path each = tempRoot() / "Each";
+    fs::create_directories(each);
+    exportFromMenu(kMenuExportEachSet, each);
+
+    EXPECT_EQ(tree(out()), Names{"Poster copy.eps.ai"});
+    const WrittenDocument copy = read(out() / "Poster copy.eps.ai");
+    EXPECT_EQ(copy.layers, Names{"Artwork"});
+    EXPECT_EQ(copy.sets, Names{"Back"});
+    EXPECT_EQ(tree(each),
+              (Names{"Backfolder/", "Backfolder/Poster copy.epsBack.ai", "Frontfolder/",
+                     "Frontfolder/Poster copy.epsFront.ai", "Poster copy.epsmaster.ai"}));
+    EXPECT_EQ(read(each / "Frontfolder" / "Poster copy.epsFront.ai").sets, Names{"Front"});
+    EXPECT_TRUE(messages().empty());
+
+    // The user's document is saved and opened again under its own name, whole.
+    host().user().save(poster);
+    host().user().close(poster);
+    host().user().openDocument(docs() / "Poster.eps");
+    EXPECT_EQ(documentNames(), Names{"Poster.eps"});
+    EXPECT_EQ(setNames(), (Names{"Front", "Back"}));
+}
+
+// The host stores a colour model it gives no meaning: one outside 0 to 2 is the document's all
+// the same. Every copy is opened with the file's own model then, so it is cut down to its sets
+// like any other and keeps the document's model.
+struct CutDownFile {
+    const char* name; // in the chosen folder
+    Names layers;
+    Names sets;
+    std::optional<int32_t> command;
+};
+
+struct ColorModelRow {
+    const char* label;
+    int16_t model;
+    int32_t command;
+    std::vector<CutDownFile> files;
+};
+
+void PrintTo(const ColorModelRow& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class ExportColorModelTest : public ExportTest,
+                             public ::testing::WithParamInterface<ColorModelRow> {};
+
+TEST_P(ExportColorModelTest, EveryCopyIsCutDownAndKeepsTheDocumentsModel) {
+    const ColorModelRow& row = GetParam();
+    startPoster(false, "Poster.ai", row.model);
+    EXPECT_EQ(exportResult(row.command, out()), 0);
+
+    for (const CutDownFile& file : row.files) {
+        ASSERT_TRUE(fs::exists(out() / file.name)) << file.name;
+        const WrittenDocument copy = read(out() / file.name);
+        EXPECT_EQ(copy.layers, file.layers) << file.name;
+        EXPECT_EQ(copy.sets, file.sets) << file.name;
+        EXPECT_EQ(copy.command, file.command) << file.name;
+        EXPECT_EQ(copy.colorModel, row.model) << file.name;
+    }
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(documentNames(), Names{"Poster.ai"});
+}
+
+const std::vector<CutDownFile> kSelectedCopy = {
+    {"Poster copy.ai", {"Artwork"}, {"Back"}, std::nullopt}};
+const std::vector<CutDownFile> kEachSetCopies = {
+    {"Frontfolder/Poster copyFront.ai", {"Background", "Notes"}, {"Front"}, kMenuExportEachSet},
+    {"Backfolder/Poster copyBack.ai", {"Artwork"}, {"Back"}, kMenuExportEachSet}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExportColorModelTest,
+    ::testing::Values(
+        ColorModelRow{"Model3SelectedSets", 3, kMenuExportSelectedSets, kSelectedCopy},
+        ColorModelRow{"ModelMinus3SelectedSets", -3, kMenuExportSelectedSets, kSelectedCopy},
+        ColorModelRow{"Model3EachSet", 3, kMenuExportEachSet, kEachSetCopies},
+        ColorModelRow{"ModelMinus3EachSet", -3, kMenuExportEachSet, kEachSetCopies}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ExportTest, ASecondExportEachSetIntoTheSameFolderStopsAtTheMaster) {
     startPoster();
@@ -232,11 +319,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExportFormatTest,
 
 // Whatever stands at the copy's name is the person's: a file, a folder, or a link leading
 // anywhere. The export stops before the host's save, says which name is taken, and changes
-// nothing on disk, in the chosen folder or elsewhere.
+// nothing on disk, in the chosen folder or elsewhere. The copy of a document whose extension is
+// not the host's own is written under its name with the host's extension added.
 struct TakenNameRow {
     const char* label;
     int32_t command;
     void (*make)(const fs::path& name, const fs::path& elsewhere);
+    const char* document = "Poster.ai";
+    const char* taken = "Poster copy.ai";
 };
 
 void PrintTo(const TakenNameRow& row, std::ostream* out) {
@@ -247,48 +337,55 @@ class TakenCopyNameTest : public ExportTest, public ::testing::WithParamInterfac
 
 TEST_P(TakenCopyNameTest, StopsBeforeTheSaveAndChangesNothing) {
     const TakenNameRow& row = GetParam();
-    host::Document& poster = startPoster(true);
+    host::Document& poster = startPoster(true, row.document);
     const fs::path elsewhere = tempRoot() / "Elsewhere";
     writeFile(elsewhere / "theirs.ai", "their own text");
-    row.make(out() / "Poster copy.ai", elsewhere);
+    row.make(out() / row.taken, elsewhere);
     const Names before = snapshot(tempRoot());
 
     EXPECT_EQ(exportResult(row.command, out()), kFSDuplicateNameErr);
 
     EXPECT_EQ(messages(), Names{"Could not save file because one by the same name already "
-                                "exists.(Poster copy.ai)"});
+                                "exists.(" +
+                                std::string(row.taken) + ")"});
     EXPECT_EQ(snapshot(tempRoot()), before);
     EXPECT_TRUE(host().user().actionsPlayed().empty());
-    EXPECT_EQ(documentNames(), Names{"Poster.ai"});
+    EXPECT_EQ(documentNames(), Names{row.document});
     EXPECT_FALSE(poster.dictionary.has("Marigold_Key_CommandMenu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TakenCopyNameTest,
-    ::testing::Values(TakenNameRow{"FileOfTheirOwnEachSet", kMenuExportEachSet,
-                                   [](const fs::path& name, const fs::path&) {
-                                       ExportFixture::writeFile(name, "mine");
-                                   }},
-                      TakenNameRow{"FileOfTheirOwnSelectedSets", kMenuExportSelectedSets,
-                                   [](const fs::path& name, const fs::path&) {
-                                       ExportFixture::writeFile(name, "mine");
-                                   }},
-                      TakenNameRow{"LinkOutsideEachSet", kMenuExportEachSet,
-                                   [](const fs::path& name, const fs::path& elsewhere) {
-                                       fs::create_symlink(elsewhere / "theirs.ai", name);
-                                   }},
-                      TakenNameRow{"LinkOutsideSelectedSetsWithLinks", kMenuExportSelectedSetsLinks,
-                                   [](const fs::path& name, const fs::path& elsewhere) {
-                                       fs::create_symlink(elsewhere / "theirs.ai", name);
-                                   }},
-                      TakenNameRow{"LinkToNothingEachSetWithLinks", kMenuExportEachSetLinks,
-                                   [](const fs::path& name, const fs::path& elsewhere) {
-                                       fs::create_symlink(elsewhere / "none.ai", name);
-                                   }},
-                      TakenNameRow{"Folder", kMenuExportEachSet,
-                                   [](const fs::path& name, const fs::path&) {
-                                       fs::create_directory(name);
-                                   }}),
+    ::testing::Values(
+        TakenNameRow{
+            "FileOfTheirOwnEachSet", kMenuExportEachSet,
+            [](const fs::path& name, const fs::path&) { ExportFixture::writeFile(name, "mine"); }},
+        TakenNameRow{
+            "FileOfTheirOwnSelectedSets", kMenuExportSelectedSets,
+            [](const fs::path& name, const fs::path&) { ExportFixture::writeFile(name, "mine"); }},
+        TakenNameRow{"LinkOutsideEachSet", kMenuExportEachSet,
+                     [](const fs::path& name, const fs::path& elsewhere) {
+                         fs::create_symlink(elsewhere / "theirs.ai", name);
+                     }},
+        TakenNameRow{"LinkOutsideSelectedSetsWithLinks", kMenuExportSelectedSetsLinks,
+                     [](const fs::path& name, const fs::path& elsewhere) {
+                         fs::create_symlink(elsewhere / "theirs.ai", name);
+                     }},
+        TakenNameRow{"LinkToNothingEachSetWithLinks", kMenuExportEachSetLinks,
+                     [](const fs::path& name, const fs::path& elsewhere) {
+                         fs::create_symlink(elsewhere / "none.ai", name);
+                     }},
+        TakenNameRow{"Folder", kMenuExportEachSet,
+                     [](const fs::path& name, const fs::path&) { fs::create_directory(name); }},
+        TakenNameRow{
+            "ExtensionAddedFileOfTheirOwnSelectedSets", kMenuExportSelectedSets,
+            [](const fs::path& name, const fs::path&) { ExportFixture::writeFile(name, "mine"); },
+            "Poster.eps", "Poster copy.eps.ai"},
+        TakenNameRow{"ExtensionAddedLinkOutsideEachSet", kMenuExportEachSet,
+                     [](const fs::path& name, const fs::path& elsewhere) {
+                         fs::create_symlink(elsewhere / "theirs.ai", name);
+                     },
+                     "Poster.eps", "Poster copy.eps.ai"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ExportTest, ADocumentWithoutSetsIsRefusedBeforeTheChooser) {

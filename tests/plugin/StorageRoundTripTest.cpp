@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,6 +133,26 @@ TEST_F(StorageRoundTripTest, RandomListsWriteReadAndWriteAgainTheSameBytes) {
         ASSERT_EQ(first, StoreSets(AsShown(sets, documentLayers))) << "list " << list;
         host().user().close(document);
     }
+    EXPECT_TRUE(alertTexts().empty());
+}
+
+// A layer's position takes more than the last byte of its field in a long document: the set
+// saved with it reopens holding the same layers.
+TEST_F(StorageRoundTripTest, ASetOfLayersFarDownALongDocumentReopensHoldingThem) {
+    std::vector<std::string> titles;
+    for (int n = 0; n < 300; ++n) {
+        titles.push_back("Layer " + std::to_string(n));
+    }
+    host::Document& document = startWithDocument(titles);
+    newSet("Far", {255, 256, 260, 299});
+    const std::filesystem::path file = tempRoot() / "Long.ai";
+    host().user().save(document, file);
+    host().user().close(document);
+
+    host().user().openDocument(file);
+    ASSERT_EQ(setNames(), std::vector<std::string>{"Far"});
+    EXPECT_EQ(sets()[0].layers,
+              (std::vector<std::string>{"Layer 255", "Layer 256", "Layer 260", "Layer 299"}));
     EXPECT_TRUE(alertTexts().empty());
 }
 

@@ -4,7 +4,7 @@ set -euo pipefail
 # clang-14 and its runtimes (libFuzzer, the sanitizers) build the fuzz targets; clang-format-14
 # checks the sources' formatting.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev nlohmann-json3-dev xvfb xauth binutils clang-14 libclang-rt-14-dev
+          qt6-base-dev nlohmann-json3-dev binutils clang-14 libclang-rt-14-dev
           clang-format-14)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,5 @@
-// What a person may do in the main window while the copy lets the event loop run: close the
-// window, open and close the quit confirmation.
+// What a person may do in the main window while the copy lets the event loop run: press Install
+// again, close the window, open and close the quit confirmation.
 
 #include "installer_test.h"
 
@@ -143,29 +143,32 @@ TEST_P(GestureDuringTheCopy, KeepsTheInstallerRunning) {
     EXPECT_EQ(InstallFolders::readTree(destination()), InstallFolders::readTree(folders.bundle()));
 }
 
-INSTANTIATE_TEST_SUITE_P(InTheMainWindow, GestureDuringTheCopy,
-                         ::testing::Values(
-                             // The window system's close request: the close box, or Alt+F4.
-                             GestureRow{"MainWindowClosed",
-                                        [](windowMain* main) {
-                                            EXPECT_TRUE(main->windowHandle()->close());
-                                        },
-                                        {},
-                                        {"windowsSuccess"}},
-                             GestureRow{"MainWindowClosedBehindTheConfirmation",
-                                        [](windowMain* main) {
-                                            clickWithMouse(main->buttonCancel());
-                                            EXPECT_TRUE(main->windowHandle()->close());
-                                        },
-                                        {"windowCancel"},
-                                        {"windowCancel", "windowsSuccess"}},
-                             GestureRow{"CancelThenNo",
-                                        [](windowMain* main) {
-                                            clickWithMouse(main->buttonCancel());
-                                            clickWithMouse(windowCancel::instance()->buttonNo());
-                                        },
-                                        {"windowMain"},
-                                        {"windowMain", "windowsSuccess"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    InTheMainWindow, GestureDuringTheCopy,
+    ::testing::Values(GestureRow{"InstallPressedAgain",
+                                 [](windowMain* main) { clickWithMouse(main->buttonInstall()); },
+                                 {"windowMain"},
+                                 {"windowMain", "windowsSuccess"}},
+                      // The window system's close request: the close box, or Alt+F4.
+                      GestureRow{
+                          "MainWindowClosed",
+                          [](windowMain* main) { EXPECT_TRUE(main->windowHandle()->close()); },
+                          {},
+                          {"windowsSuccess"}},
+                      GestureRow{"MainWindowClosedBehindTheConfirmation",
+                                 [](windowMain* main) {
+                                     clickWithMouse(main->buttonCancel());
+                                     EXPECT_TRUE(main->windowHandle()->close());
+                                 },
+                                 {"windowCancel"},
+                                 {"windowCancel", "windowsSuccess"}},
+                      GestureRow{"CancelThenNo",
+                                 [](windowMain* main) {
+                                     clickWithMouse(main->buttonCancel());
+                                     clickWithMouse(windowCancel::instance()->buttonNo());
+                                 },
+                                 {"windowMain"},
+                                 {"windowMain", "windowsSuccess"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -40,9 +40,29 @@ bool filtersFolderExists(const QString& applicationName) {
     return !candidate.isNothing() && candidate.exists();
 }
 
+// Marks the copy of one press as running while it lives. The copy lets the event loop run, so
+// Install can be pressed again meanwhile; a copy started then would write into the one still
+// running and report its outcome while that one goes on.
+class CopyRunning {
+public:
+    CopyRunning() { running_ = true; }
+    ~CopyRunning() { running_ = false; }
+    CopyRunning(const CopyRunning&) = delete;
+    CopyRunning& operator=(const CopyRunning&) = delete;
+
+    static bool now() { return running_; }
+
+private:
+    static inline bool running_ = false;
+};
+
 } // namespace
 
 void windowMain::buttonInstall_Action(QPushButton* /*button*/) {
+    // A press while a copy runs is ignored: the copy reports its own outcome when it ends.
+    if (CopyRunning::now()) {
+        return;
+    }
     bool usedFallback = false;
     const FolderItem source = FolderItem::fromPath(kBundleName);
 
@@ -81,8 +101,13 @@ void windowMain::buttonInstall_Action(QPushButton* /*button*/) {
     // a folder-by-folder copy cannot follow (a parent folder swapped, an entry removed ahead of the
     // one being copied), so what the destination holds is checked against what the bundle holds
     // now.
-    if (CopyFolder(source, destination) &&
-        holdsCopyOf(destination.nativePath(), source.nativePath())) {
+    bool copied = false;
+    {
+        const CopyRunning running;
+        copied = CopyFolder(source, destination) &&
+                 holdsCopyOf(destination.nativePath(), source.nativePath());
+    }
+    if (copied) {
         windowsSuccess::instance()->showNonModal();
     } else {
         windowFailure::instance()->showNonModal();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoopLocker>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QRadioButton>
@@ -102,7 +103,27 @@ void Window::closeEvent(QCloseEvent* event) {
         return;
     }
     closed_ = true;
+    // Qt would destroy the window at the event loop's next turn, which may come inside a yield of
+    // a handler still running in it.
+    if (pressHandlersRunning_ > 0) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        destroyWhenHandlersReturn_ = true;
+    }
     event->accept();
+}
+
+void Window::runPressHandler(const std::function<void()>& handler) {
+    ++pressHandlersRunning_;
+    {
+        // The last window closed during a yield does not end the program while the handler may
+        // still open one; whether any is open is asked again once it has returned.
+        const QEventLoopLocker busy;
+        Application::runGuarded(handler);
+    }
+    if (--pressHandlersRunning_ == 0 && destroyWhenHandlersReturn_) {
+        // The button whose press is still being delivered belongs to this window.
+        deleteLater();
+    }
 }
 
 Window* Window::openWindowOfClass(const char* className) {

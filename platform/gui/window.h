@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace gui {
 // The framework's window class. A program derives one class per window, each with Q_OBJECT so
 // that its open window can be found by class name. There is at most one open window per class;
 // a closed window is destroyed, and the next request builds a fresh one from the same settings.
+// A window closed while one of its press handlers runs (one that yields to the event loop) leaves
+// the screen and the list of open windows at once, but is destroyed only once that handler has
+// returned: the handler runs on in it to its end.
 class Window : public QWidget {
     Q_OBJECT
 
@@ -59,8 +63,13 @@ private:
 
     template <class W> void build(const WindowSettings& settings, std::span<const Control<W>> rows);
 
+    // Runs a press handler of this window through Application::runGuarded.
+    void runPressHandler(const std::function<void()>& handler);
+
     bool closeBox_ = true;
     bool closed_ = false;
+    int pressHandlersRunning_ = 0;
+    bool destroyWhenHandlersReturn_ = false;
     std::vector<QWidget*> tabStops_;
 };
 
@@ -98,7 +107,7 @@ void Window::build(const WindowSettings& settings, std::span<const Control<W>> r
             auto* button = qobject_cast<QPushButton*>(control);
             auto* self = static_cast<W*>(this);
             connect(button, &QPushButton::clicked, this, [self, button, press = row.press] {
-                Application::runGuarded([&] { (self->*press)(button); });
+                self->runPressHandler([&] { (self->*press)(button); });
             });
         }
         settingsRows.push_back(&row.settings);

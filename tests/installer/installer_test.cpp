@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 void InstallerTest::SetUp() {
@@ -28,11 +29,51 @@ QStringList InstallerTest::openWindowNames() {
 }
 
 int InstallerTest::pressInEventLoop(QAbstractButton* button) {
+    return inEventLoop([button] { clickWithMouse(button); });
+}
+
+namespace {
+
+// Notes the quit that Qt posts when the last window closes; it ends the loop only where it is
+// delivered, possibly in the same turn as a later timer.
+class QuitWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (target == qApp && event->type() == QEvent::Quit) {
+            seen = true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int InstallerTest::inEventLoop(const std::function<void()>& gestures) {
     // Timers tied to the guard die with it, so none of them reaches a later test's loop.
-    QObject guard;
-    QTimer::singleShot(0, &guard, [&guard, button] {
-        clickWithMouse(button);
-        QTimer::singleShot(0, &guard, [] { QCoreApplication::exit(kLoopStillRunning); });
+    QuitWatch guard;
+    qApp->installEventFilter(&guard);
+    QTimer::singleShot(0, &guard, [&guard, &gestures] {
+        gestures();
+        QTimer::singleShot(0, &guard, [&guard] {
+            if (!guard.seen) {
+                QCoreApplication::exit(kLoopStillRunning);
+            }
+        });
     });
     return QApplication::exec();
+}
+
+QuitOnLastWindowClosed::QuitOnLastWindowClosed() {
+    QApplication::setQuitOnLastWindowClosed(true);
+    QApplication::setQuitLockEnabled(true);
+}
+
+QuitOnLastWindowClosed::~QuitOnLastWindowClosed() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setQuitLockEnabled(false);
+    // A quit asked for but not yet delivered must not end a later test's event loop.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
 }

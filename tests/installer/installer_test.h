@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class QAbstractButton;
 
 // The installer started as its start-up routine does, against temporary folders. Every window is
@@ -30,8 +32,23 @@ protected:
     static int pressInEventLoop(QAbstractButton* button);
     static constexpr int kLoopStillRunning = -1000;
 
+    // Makes the gestures inside a running event loop and answers the status that ended the loop,
+    // kLoopStillRunning when the gestures did not end it.
+    static int inEventLoop(const std::function<void()>& gestures);
+
     InstallFolders folders;
     windowMain* mainWindow = nullptr;
+};
+
+// The program's own settings, which the tests otherwise turn off, while it lives: the installer
+// ends when its last window is closed, or when the work that kept it going ends with no window
+// left.
+class QuitOnLastWindowClosed {
+public:
+    QuitOnLastWindowClosed();
+    ~QuitOnLastWindowClosed();
+    QuitOnLastWindowClosed(const QuitOnLastWindowClosed&) = delete;
+    QuitOnLastWindowClosed& operator=(const QuitOnLastWindowClosed&) = delete;
 };
 
 template <class W> W* InstallerTest::openWindow() {

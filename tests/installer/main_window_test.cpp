@@ -186,6 +186,62 @@ TEST_F(MainWindow, YesEndsTheInstallerWithStatusZero) {
     EXPECT_EQ(pressInEventLoop(openWindow<windowCancel>()->buttonYes()), 0);
 }
 
+struct LastWindowRow {
+    const char* name;
+    std::function<void(windowMain* main)> gestures;
+    bool ends; // the installer ends with status 0
+    QStringList windowsAtEnd;
+};
+
+void PrintTo(const LastWindowRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LastWindow : public InstallerTest, public ::testing::WithParamInterface<LastWindowRow> {};
+
+// As the program runs: it ends with status 0 once no window is left, be the last one closed by its
+// close box or by its own button, and not while another window is open.
+TEST_P(LastWindow, EndsTheInstallerOnceClosed) {
+    const LastWindowRow& row = GetParam();
+    const QuitOnLastWindowClosed asTheProgram;
+    windowMain* main = mainWindow;
+
+    EXPECT_EQ(inEventLoop([&] { row.gestures(main); }), row.ends ? 0 : kLoopStillRunning);
+    EXPECT_EQ(openWindowNames(), row.windowsAtEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosingTheMainWindow, LastWindow,
+    ::testing::Values(
+        LastWindowRow{"Alone",
+                      [](windowMain* main) { EXPECT_TRUE(main->windowHandle()->close()); },
+                      true,
+                      {}},
+        LastWindowRow{"BesideTheConfirmation",
+                      [](windowMain* main) {
+                          clickWithMouse(main->buttonCancel());
+                          EXPECT_TRUE(main->windowHandle()->close());
+                      },
+                      false,
+                      {"windowCancel"}},
+        LastWindowRow{"ThenNo",
+                      [](windowMain* main) {
+                          clickWithMouse(main->buttonCancel());
+                          EXPECT_TRUE(main->windowHandle()->close());
+                          clickWithMouse(windowCancel::instance()->buttonNo());
+                      },
+                      true,
+                      {}},
+        LastWindowRow{"ThenOK",
+                      [](windowMain* main) {
+                          clickWithMouse(main->buttonInstall());
+                          EXPECT_TRUE(main->windowHandle()->close());
+                          clickWithMouse(windowNoVersion::instance()->buttonNoVersionOK());
+                      },
+                      true,
+                      {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct SecondaryRow {
     const char* name;
     std::function<gui::Window*()> open;

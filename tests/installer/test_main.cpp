@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         app.emplace(argc, argv);
         // A test closes windows on its own; the last one closed must not end a later test's loop.
         App::setQuitOnLastWindowClosed(false);
+        App::setQuitLockEnabled(false);
     }
     return RUN_ALL_TESTS();
 }

@@ -17,7 +17,8 @@ constexpr gui::WindowSettings kWindow{
     .visible = true,
 };
 
-// The two lines are joined by a carriage return, the line break of the original text.
+// The message is two lines joined by a carriage return (character 13), not a line feed; the label
+// shows it as a line break. "Ilustrator" is the message as it has always read.
 const std::array<gui::Control<windowFolderNotFound>, 2> kControls{{
     {{.kind = ControlKind::Label,
       .name = "labelFolderNotFound",

@@ -168,6 +168,16 @@ bool changesWouldShow(const timespec& changed, const timespec& now) {
            (changed.tv_sec == now.tv_sec && changed.tv_nsec < now.tv_nsec);
 }
 
+// Whether the folder's status change time is later than the clock now: then no change made since
+// it was stamped can have left that time, since every change takes the clock's time (as it stood
+// before it was set back). The modification time proves nothing of the kind: anyone may set it.
+bool changedLaterThanTheClock(const timespec& changed) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return changed.tv_sec > now.tv_sec ||
+           (changed.tv_sec == now.tv_sec && changed.tv_nsec > now.tv_nsec);
+}
+
 } // namespace
 
 FolderListing::FolderListing(std::string folder) : folder_(std::move(folder)) {}
@@ -183,8 +193,10 @@ bool FolderListing::stampOf(const std::string& folder, Stamp& stamp) {
     }
     stamp = Stamp{.device = status.st_dev,
                   .inode = status.st_ino,
-                  .changedSeconds = status.st_mtim.tv_sec,
-                  .changedNanoseconds = status.st_mtim.tv_nsec};
+                  .modifiedSeconds = status.st_mtim.tv_sec,
+                  .modifiedNanoseconds = status.st_mtim.tv_nsec,
+                  .changedSeconds = status.st_ctim.tv_sec,
+                  .changedNanoseconds = status.st_ctim.tv_nsec};
     return true;
 }
 
@@ -199,7 +211,9 @@ bool FolderListing::unchanged() const {
     if (watch_ >= 0) {
         return ChangeWatcher::instance().changes(watch_) == changesSeen_;
     }
-    return stampTellsChanges_ && now == stamp_;
+    return now == stamp_ &&
+           (stampTellsChanges_ || changedLaterThanTheClock({.tv_sec = now.changedSeconds,
+                                                            .tv_nsec = now.changedNanoseconds}));
 }
 
 int FolderListing::refresh() {
@@ -226,8 +240,11 @@ int FolderListing::refresh() {
     Stamp after;
     listed_ = error_ == 0 && found && stampOf(folder_, after) && after == before;
     stamp_ = before;
-    stampTellsChanges_ = changesWouldShow(
-        {.tv_sec = before.changedSeconds, .tv_nsec = before.changedNanoseconds}, now);
+    stampTellsChanges_ =
+        changesWouldShow({.tv_sec = before.modifiedSeconds, .tv_nsec = before.modifiedNanoseconds},
+                         now) ||
+        changesWouldShow({.tv_sec = before.changedSeconds, .tv_nsec = before.changedNanoseconds},
+                         now);
     if (error_ != 0) {
         entries_.clear();
     }

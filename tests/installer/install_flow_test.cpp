@@ -673,10 +673,16 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(info.param) == Watching::Watched ? "" : "Unwatched");
     });
 
+enum class FolderTimes {
+    Past,  // set long before the install
+    Ahead, // an hour ahead of the clock
+};
+
 struct ShapeRow {
     const char* name;
     QStringList bundle;
     int folders; // the bundle folder and every folder in it
+    FolderTimes times = FolderTimes::Past;
 };
 
 void PrintTo(const ShapeRow& row, std::ostream* out) {
@@ -694,8 +700,9 @@ QStringList manyFiles(const QString& folder, int files) {
 class ListingsOfTheCopy : public InstallCopy,
                           public ::testing::WithParamInterface<std::tuple<ShapeRow, Watching>> {};
 
-// Every folder of the bundle is listed once, whether or not its changes can be watched: listing a
-// folder again for each of its entries would make a large bundle take minutes.
+// Every folder of the bundle is listed once, whether or not its changes can be watched and
+// whatever times its folders carry: listing a folder again for each of its entries would make a
+// large bundle take minutes.
 TEST_P(ListingsOfTheCopy, ListEachFolderOnce) {
     const auto& [row, watching] = GetParam();
     std::optional<NoChangeWatching> unwatched;
@@ -703,7 +710,11 @@ TEST_P(ListingsOfTheCopy, ListEachFolderOnce) {
         unwatched.emplace();
     }
     InstallFolders::writeTree(folders.bundle(), row.bundle);
-    dateFoldersBack(folders.bundle());
+    if (row.times == FolderTimes::Ahead) {
+        dateFoldersAhead(folders.bundle());
+    } else {
+        dateFoldersBack(folders.bundle());
+    }
     folders.installIllustrator(kCS3);
 
     const ListingCount count;
@@ -716,13 +727,18 @@ TEST_P(ListingsOfTheCopy, ListEachFolderOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryShape, ListingsOfTheCopy,
-    ::testing::Combine(::testing::Values(ShapeRow{"Flat", manyFiles({}, 300), 1},
-                                         ShapeRow{"Nested",
-                                                  manyFiles("a/", 40) + manyFiles("a/b/", 40) +
-                                                      manyFiles("a/c/", 40) + manyFiles("d/", 40) +
-                                                      QStringList{"e/"},
-                                                  6}),
-                       ::testing::Values(Watching::Watched, Watching::Unwatched)),
+    ::testing::Combine(
+        ::testing::Values(ShapeRow{"Flat", manyFiles({}, 300), 1},
+                          ShapeRow{"Nested",
+                                   manyFiles("a/", 40) + manyFiles("a/b/", 40) +
+                                       manyFiles("a/c/", 40) + manyFiles("d/", 40) +
+                                       QStringList{"e/"},
+                                   6},
+                          ShapeRow{"FlatDatedAhead", manyFiles({}, 300), 1, FolderTimes::Ahead},
+                          ShapeRow{"NestedDatedAhead",
+                                   manyFiles("a/", 40) + manyFiles("a/b/", 40) + QStringList{"e/"},
+                                   4, FolderTimes::Ahead}),
+        ::testing::Values(Watching::Watched, Watching::Unwatched)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == Watching::Watched ? "" : "Unwatched");

@@ -39,3 +39,9 @@ private:
 // Dates the last change of every folder under the root, the root too, back to a time long past,
 // as for a bundle written well before it is installed, not within the clock's current step.
 void dateFoldersBack(const QString& root);
+
+// Dates the last change of every folder under the root, the root too, an hour ahead of the clock,
+// as for a bundle unpacked from an archive made on a machine whose clock runs ahead. Returns once
+// the clock has moved past the step in which their times were set, as it has for such an archive
+// long before it is installed.
+void dateFoldersAhead(const QString& root);

@@ -81,8 +81,7 @@ void windowMain::buttonInstall_Action(QPushButton* /*button*/) {
     // a folder-by-folder copy cannot follow (a parent folder swapped, an entry removed ahead of the
     // one being copied), so what the destination holds is checked against what the bundle holds
     // now.
-    if (CopyFolder(source, destination) &&
-        holdsCopyOf(destination.nativePath(), source.nativePath())) {
+    if (CopyFolder(source, destination) && holdsCopyOf(destination, source)) {
         windowsSuccess::instance()->showNonModal();
     } else {
         windowFailure::instance()->showNonModal();
@@ -111,11 +110,12 @@ bool windowMain::CopyFolder(const FolderItem& source, const FolderItem& destinat
     if (!destination.createAsFolder()) {
         return false;
     }
-    const QString into = destination.absolutePath();
     bool copiedAll = true;
     for (qint32 i = 1; i <= source.count(); ++i) {
         const FolderItem entry = source.item(i);
-        const FolderItem target = FolderItem::fromPath(into + entry.name());
+        // The child of the folder made above, not of its path: whatever is put at that path
+        // meanwhile, a link above all, nothing is written anywhere but into that folder.
+        const FolderItem target = destination.child(entry.name());
         // A link is copied as a link and never followed: one that points at ".." or outside the
         // bundle would pull whole trees into the copy.
         const bool copied = entry.isFolder() && !entry.isLink() ? CopyFolder(entry, target)

@@ -1,5 +1,7 @@
 #include "gui/folder_listing.h"
 
+#include "gui/change_stamp.h"
+
 #include <dirent.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -155,18 +157,6 @@ private:
     // Watches nobody holds, oldest first; one may have been taken up again since.
     std::deque<int> idle_;
 };
-
-// Whether a change made from now on would show in the stamp of a folder whose entries last changed
-// at `changed`: the file system stamps a change with the clock's time at its step, so one made in
-// the step of `now` may carry the stamp the folder has already. A stamp without nanoseconds comes
-// from a file system that keeps whole seconds (two for some), which is waited out the same way.
-bool changesWouldShow(const timespec& changed, const timespec& now) {
-    if (changed.tv_nsec == 0) {
-        return changed.tv_sec + 2 < now.tv_sec;
-    }
-    return changed.tv_sec < now.tv_sec ||
-           (changed.tv_sec == now.tv_sec && changed.tv_nsec < now.tv_nsec);
-}
 
 // Whether the folder's status change time is later than the clock now: then no change made since
 // it was stamped can have left that time, since every change takes the clock's time (as it stood

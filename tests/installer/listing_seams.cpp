@@ -65,14 +65,18 @@ void dateFoldersAhead(const QString& root) {
     timespec now{};
     ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &now), 0);
     dateFolders(root, {.tv_sec = now.tv_sec + 3600, .tv_nsec = now.tv_nsec});
-    // Only the clock's own step is waited out, whatever the machine's speed.
-    struct stat status {};
-    ASSERT_EQ(::stat(QFile::encodeName(root).constData(), &status), 0);
+    waitOutTheClockStep();
+}
+
+void waitOutTheClockStep() {
+    // Every change made so far carries a time no later than this.
+    timespec last{};
+    ::clock_gettime(CLOCK_REALTIME, &last);
     for (;;) {
         timespec step{};
         ::clock_gettime(CLOCK_REALTIME_COARSE, &step);
-        if (step.tv_sec > status.st_ctim.tv_sec ||
-            (step.tv_sec == status.st_ctim.tv_sec && step.tv_nsec > status.st_ctim.tv_nsec)) {
+        if (step.tv_sec > last.tv_sec ||
+            (step.tv_sec == last.tv_sec && step.tv_nsec > last.tv_nsec)) {
             return;
         }
         const timespec pause{.tv_sec = 0, .tv_nsec = 1000000};

@@ -41,7 +41,11 @@ private:
 void dateFoldersBack(const QString& root);
 
 // Dates the last change of every folder under the root, the root too, an hour ahead of the clock,
-// as for a bundle unpacked from an archive made on a machine whose clock runs ahead. Returns once
-// the clock has moved past the step in which their times were set, as it has for such an archive
-// long before it is installed.
+// as for a bundle unpacked from an archive made on a machine whose clock runs ahead; then waits out
+// the clock's step, as for such an archive unpacked well before it is installed.
 void dateFoldersAhead(const QString& root);
+
+// Returns once the clock has moved past the step of every change made so far, as it has for files
+// written well before they are copied: a later change of them then shows in their times. Only the
+// clock's own step is waited out, whatever the machine's speed.
+void waitOutTheClockStep();

@@ -17,6 +17,10 @@ namespace {
 
 ContentsCopy gContentsCopy = &copyContentsWithSystem;
 
+// A source is opened only as what it is: no link followed, no wait for a writer to a pipe, no
+// terminal taken over.
+constexpr int kOpenSource = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
 // Makes something under a fresh hidden name in the open folder, unique within the process; one
 // left there by another process is stepped over. `make` answers 0 or the error code of its attempt.
 int makeUnderTemporaryName(const std::function<int(const char*)>& make, std::string& made) {
@@ -168,7 +172,7 @@ int copyOpenFile(int in, const struct stat& status, int folder, const std::strin
 
 } // namespace
 
-int copyFileIntoFolder(const std::string& from, bool knownPlain, int folder,
+int copyFileIntoFolder(const std::string& from, bool likelyPlain, int folder,
                        const std::string& name, FileCopyStamps* stamps) {
     FileCopyStamps own;
     FileCopyStamps& made = stamps != nullptr ? *stamps : own;
@@ -176,7 +180,10 @@ int copyFileIntoFolder(const std::string& from, bool knownPlain, int folder,
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     struct stat status {};
-    if (!knownPlain) {
+    int in = likelyPlain ? ::open(from.c_str(), kOpenSource) : -1;
+    // A link cannot be opened without following it; what turned out not to be a plain file, or
+    // was not said to be one, is looked at first.
+    if (in < 0 && (!likelyPlain || errno == ELOOP)) {
         if (::lstat(from.c_str(), &status) != 0) {
             return errno;
         }
@@ -189,8 +196,8 @@ int copyFileIntoFolder(const std::string& from, bool knownPlain, int folder,
         if (!S_ISREG(status.st_mode)) {
             return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         }
+        in = ::open(from.c_str(), kOpenSource);
     }
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (in < 0) {
         return errno;
     }

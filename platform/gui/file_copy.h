@@ -22,15 +22,15 @@ struct FileCopyStamps {
 
 // Copies the file at `from` into the open folder `folder` (a descriptor, O_PATH will do) under
 // `name`, which names the copy itself. A symbolic link is copied as a link with the same target
-// text, never followed; anything else that is not a plain file is not copied; `knownPlain` says
-// the source was already found to be a plain file, which saves looking it up first. The copy is
+// text, never followed; anything else that is not a plain file is not copied; `likelyPlain` says
+// the source was listed as a plain file, which saves looking it up first. The copy is
 // written without a name, or under a temporary name where the file system cannot do that, in that
 // folder, and given its name only once it is whole, replacing in one step what stood there: a copy
 // that fails leaves nothing behind, and a file that stood there stays as it was. Every name is
 // looked up in the open folder itself and no link is followed there, so that the copy lands in
 // that folder whatever becomes of its path, and however long that path is. Answers 0, or the
 // system's error code; `stamps`, when given, are set on success.
-int copyFileIntoFolder(const std::string& from, bool knownPlain, int folder,
+int copyFileIntoFolder(const std::string& from, bool likelyPlain, int folder,
                        const std::string& name, FileCopyStamps* stamps);
 
 // Moves `size` bytes, or fewer if the file ends before, from the open file `from` at its offset

@@ -182,7 +182,9 @@ qint32 FolderItem::count() const {
 
 FolderItem FolderItem::item(qint32 index) const {
     FolderListing& folder = listing();
-    folder.refresh();
+    if (folder.serial() == 0) {
+        folder.refresh();
+    }
     const std::vector<FolderListing::Entry>& entries = folder.entries();
     if (index < 1 || static_cast<std::size_t>(index) > entries.size()) {
         return {};
@@ -243,7 +245,8 @@ bool FolderItem::createAsFolder() const {
 
 bool FolderItem::copyFileTo(const FolderItem& target) const {
     const std::string from = nativePath();
-    const bool plain = listedKind() == DT_REG;
+    // The listing's word is only a guess here, which the copy checks on what it opens.
+    const bool plain = parent_ && kind_ == DT_REG;
     target.path(); // nothing raises here too
     if (target.madeIn_) {
         FileCopyStamps stamps;

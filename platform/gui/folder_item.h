@@ -59,9 +59,10 @@ public:
     // lastErrorCode() then tells.
     qint32 count() const;
 
-    // The entry at the index, counted from 1 in the byte order of the names, from the same listing
-    // as count(); nothing when there is no such entry. Indexes 1 to count() reach every entry once
-    // while the folder is unchanged.
+    // The entry at the index, counted from 1 in the byte order of the names, from the listing that
+    // the last count() brought up to date (the folder is listed first if it never was); nothing
+    // when there is no such entry. Indexes 1 to count() reach every entry once while the folder is
+    // unchanged.
     FolderItem item(qint32 index) const;
 
     // 0 when the last count() or item() of this item (or of a copy of it) could list the folder,

@@ -130,7 +130,7 @@ FolderItem::FolderItem(QString absolutePath, std::shared_ptr<FolderListing> pare
       kind_(kind) {}
 
 unsigned char FolderItem::listedKind() const {
-    if (!parent_ || kind_ == DT_UNKNOWN || parent_->refresh() != 0 ||
+    if (!parent_ || kind_ == DT_UNKNOWN || parent_->error() != 0 ||
         parent_->serial() != parentSerial_) {
         return DT_UNKNOWN;
     }

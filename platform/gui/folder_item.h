@@ -49,8 +49,9 @@ public:
     bool isFolder() const;
 
     // Whether this is a symbolic link itself, whatever it points to. This and isFolder(), asked of
-    // an entry got from item(), answer from its folder's listing without asking the file system
-    // again, for as long as that listing is up to date.
+    // an entry got from item(), answer from its folder's listing as the folder's last count()
+    // found it, without asking the file system again; once a later count() has listed the folder
+    // anew, they ask the file system.
     bool isLink() const;
 
     // Entries of the folder, up to date on every call: the folder is listed once and listed again

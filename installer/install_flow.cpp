@@ -104,8 +104,7 @@ void windowMain::buttonInstall_Action(QPushButton* /*button*/) {
     bool copied = false;
     {
         const CopyRunning running;
-        copied = CopyFolder(source, destination) &&
-                 holdsCopyOf(destination.nativePath(), source.nativePath());
+        copied = CopyFolder(source, destination) && holdsCopyOf(destination, source);
     }
     if (copied) {
         windowsSuccess::instance()->showNonModal();
@@ -136,11 +135,12 @@ bool windowMain::CopyFolder(const FolderItem& source, const FolderItem& destinat
     if (!destination.createAsFolder()) {
         return false;
     }
-    const QString into = destination.absolutePath();
     bool copiedAll = true;
     for (qint32 i = 1; i <= source.count(); ++i) {
         const FolderItem entry = source.item(i);
-        const FolderItem target = FolderItem::fromPath(into + entry.name());
+        // The child of the folder made above, not of its path: whatever is put at that path
+        // meanwhile, a link above all, nothing is written anywhere but into that folder.
+        const FolderItem target = destination.child(entry.name());
         // A link is copied as a link and never followed: one that points at ".." or outside the
         // bundle would pull whole trees into the copy.
         const bool copied = entry.isFolder() && !entry.isLink() ? CopyFolder(entry, target)

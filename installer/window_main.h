@@ -36,9 +36,11 @@ public:
     bool bFolderExists(const QString& version) const;
 
     // Copies the source tree into the destination, depth first, letting the event loop run once
-    // per entry; links in the tree are copied as links. Answers true only when the source is a
-    // folder and every folder of its tree could be listed and made, and every file and link
-    // copied. A quit asked for during the copy ends it where it is (gui::QuitUnwind).
+    // per entry; links in the tree are copied as links. Every entry is made in the folder made for
+    // its parent, held open, whatever is put at that folder's path meanwhile; what was read and
+    // written is recorded in the destination item (FolderItem::copied). Answers true only when the
+    // source is a folder and every folder of its tree could be listed and made, and every file and
+    // link copied. A quit asked for during the copy ends it where it is (gui::QuitUnwind).
     bool CopyFolder(const gui::FolderItem& source, const gui::FolderItem& destination);
 
     // Whether the filters folder of "Adobe Illustrator CS5.1" exists.

@@ -1,10 +1,11 @@
 // Installing a bundle: the installer's own flow, pressed through its Install button, against
-// `cp -r` of the same tree into the same kind of filters folder on the same disk, for two trees of
-// 1 KiB files: 2000 files in nested folders, and 5000 files in one flat folder. The install runs
-// twice over: as usual, and where no folder can be watched for changes, as when the user's inotify
-// queues are all taken. All are timed by the wall clock, since cp works in a process of its own.
-// Repetitions (9 unless --benchmark_repetitions says otherwise) are interleaved, and the ratio of
-// the medians is printed at the end.
+// `cp -r` of the same tree into the same kind of filters folder on the same disk, for three trees
+// of 1 KiB files: 2000 files in nested folders, 5000 files in one flat folder, and the same flat
+// folder dated an hour ahead of the clock, as an archive made on a machine whose clock runs ahead
+// unpacks it. The install runs twice over: as usual, and where no folder can be watched for
+// changes, as when the user's inotify queues are all taken. All are timed by the wall clock, since
+// cp works in a process of its own. Repetitions (9 unless --benchmark_repetitions says otherwise)
+// are interleaved, and the ratio of the medians is printed at the end.
 
 #include "app.h"
 #include "start_up.h"
@@ -21,10 +22,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <thread>
@@ -40,11 +45,13 @@ struct Shape {
     int subFolders;       // in each top folder
     int filesPerFolder;   // in each innermost folder
     const char* lastFile; // relative to the bundle, proves the whole tree arrived
+    bool datedAhead;      // the bundle folder's times an hour ahead of the clock
 };
 
-const Shape kNested{"nested bundle, 2000 files in 110 folders", 10, 10, 20,
-                    "Contents/part9/group9/file19.dat"};
-const Shape kFlat{"flat folder, 5000 files", 0, 0, 5000, "file4999.dat"};
+const Shape kNested{"nested bundle, 2000 files in 110 folders", 10,   10, 20,
+                    "Contents/part9/group9/file19.dat",         false};
+const Shape kFlat{"flat folder, 5000 files", 0, 0, 5000, "file4999.dat", false};
+const Shape kFlatAhead{"flat folder, 5000 files, dated ahead", 0, 0, 5000, "file4999.dat", true};
 
 const QString kFilters =
     QStringLiteral("Adobe Illustrator CS3/Plug-ins.localized/Illustrator Filters.localized");
@@ -58,6 +65,9 @@ public:
         root.mkpath(QStringLiteral("Applications/") + kFilters);
         if (shape.topFolders == 0) {
             writeFiles(bundle(), shape.filesPerFolder);
+            if (shape.datedAhead) {
+                dateAhead(bundle());
+            }
             return;
         }
         for (int top = 0; top < shape.topFolders; ++top) {
@@ -78,6 +88,16 @@ public:
     }
 
 private:
+    static void dateAhead(const QString& folder) {
+        timespec ahead{};
+        ::clock_gettime(CLOCK_REALTIME, &ahead);
+        ahead.tv_sec += 3600;
+        const timespec times[2] = {ahead, ahead};
+        if (::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) != 0) {
+            std::abort();
+        }
+    }
+
     static void writeFiles(const QString& folder, int files) {
         const QByteArray contents(kFileSize, 'm');
         QDir().mkpath(folder);
@@ -158,6 +178,9 @@ BENCHMARK_CAPTURE(InstallFlowUnwatched, nested, kNested)->Apply(configure);
 BENCHMARK_CAPTURE(InstallFlow, flat, kFlat)->Apply(configure);
 BENCHMARK_CAPTURE(CopyWithCp, flat, kFlat)->Apply(configure);
 BENCHMARK_CAPTURE(InstallFlowUnwatched, flat, kFlat)->Apply(configure);
+BENCHMARK_CAPTURE(InstallFlow, flatAhead, kFlatAhead)->Apply(configure);
+BENCHMARK_CAPTURE(CopyWithCp, flatAhead, kFlatAhead)->Apply(configure);
+BENCHMARK_CAPTURE(InstallFlowUnwatched, flatAhead, kFlatAhead)->Apply(configure);
 
 // The console report, keeping each benchmark's median wall time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -174,7 +197,8 @@ public:
     void printRatios() const {
         std::printf("\nInstall against cp -r, medians of the same run, %u cores:\n",
                     std::thread::hardware_concurrency());
-        for (const auto& [key, shape] : {std::pair{"nested", &kNested}, {"flat", &kFlat}}) {
+        for (const auto& [key, shape] :
+             {std::pair{"nested", &kNested}, {"flat", &kFlat}, {"flatAhead", &kFlatAhead}}) {
             for (const auto& [flow, watching] :
                  {std::pair{"InstallFlow/", "watched"}, {"InstallFlowUnwatched/", "unwatched"}}) {
                 const auto install = medians_.find(std::string(flow) + key);

@@ -1,5 +1,7 @@
 #include "gui/folder_listing.h"
 
+#include "gui/change_stamp.h"
+
 #include <dirent.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -156,16 +158,14 @@ private:
     std::deque<int> idle_;
 };
 
-// Whether a change made from now on would show in the stamp of a folder whose entries last changed
-// at `changed`: the file system stamps a change with the clock's time at its step, so one made in
-// the step of `now` may carry the stamp the folder has already. A stamp without nanoseconds comes
-// from a file system that keeps whole seconds (two for some), which is waited out the same way.
-bool changesWouldShow(const timespec& changed, const timespec& now) {
-    if (changed.tv_nsec == 0) {
-        return changed.tv_sec + 2 < now.tv_sec;
-    }
-    return changed.tv_sec < now.tv_sec ||
-           (changed.tv_sec == now.tv_sec && changed.tv_nsec < now.tv_nsec);
+// Whether the folder's status change time is later than the clock now: then no change made since
+// it was stamped can have left that time, since every change takes the clock's time (as it stood
+// before it was set back). The modification time proves nothing of the kind: anyone may set it.
+bool changedLaterThanTheClock(const timespec& changed) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return changed.tv_sec > now.tv_sec ||
+           (changed.tv_sec == now.tv_sec && changed.tv_nsec > now.tv_nsec);
 }
 
 } // namespace
@@ -183,8 +183,10 @@ bool FolderListing::stampOf(const std::string& folder, Stamp& stamp) {
     }
     stamp = Stamp{.device = status.st_dev,
                   .inode = status.st_ino,
-                  .changedSeconds = status.st_mtim.tv_sec,
-                  .changedNanoseconds = status.st_mtim.tv_nsec};
+                  .modifiedSeconds = status.st_mtim.tv_sec,
+                  .modifiedNanoseconds = status.st_mtim.tv_nsec,
+                  .changedSeconds = status.st_ctim.tv_sec,
+                  .changedNanoseconds = status.st_ctim.tv_nsec};
     return true;
 }
 
@@ -199,7 +201,9 @@ bool FolderListing::unchanged() const {
     if (watch_ >= 0) {
         return ChangeWatcher::instance().changes(watch_) == changesSeen_;
     }
-    return stampTellsChanges_ && now == stamp_;
+    return now == stamp_ &&
+           (stampTellsChanges_ || changedLaterThanTheClock({.tv_sec = now.changedSeconds,
+                                                            .tv_nsec = now.changedNanoseconds}));
 }
 
 int FolderListing::refresh() {
@@ -226,8 +230,11 @@ int FolderListing::refresh() {
     Stamp after;
     listed_ = error_ == 0 && found && stampOf(folder_, after) && after == before;
     stamp_ = before;
-    stampTellsChanges_ = changesWouldShow(
-        {.tv_sec = before.changedSeconds, .tv_nsec = before.changedNanoseconds}, now);
+    stampTellsChanges_ =
+        changesWouldShow({.tv_sec = before.modifiedSeconds, .tv_nsec = before.modifiedNanoseconds},
+                         now) ||
+        changesWouldShow({.tv_sec = before.changedSeconds, .tv_nsec = before.changedNanoseconds},
+                         now);
     if (error_ != 0) {
         entries_.clear();
     }

@@ -9,8 +9,8 @@ namespace gui {
 // The entries of one folder, sorted by the bytes of their names, listed once and answered again for
 // as long as the folder is unchanged: the kernel reports no change to it, or, where it cannot be
 // watched, its times of change say so. This is what lets a copy read a folder's count and entries
-// before every entry without listing the whole folder each time. Used on the event-loop thread
-// only.
+// before every entry without listing the whole folder each time, whatever times the folder
+// carries. Used on the event-loop thread only.
 class FolderListing {
 public:
     // An entry's kind is the listing's own (DT_DIR, DT_REG, DT_LNK, ...), or DT_UNKNOWN where the
@@ -53,12 +53,15 @@ public:
     static StartWatch setStartWatch(StartWatch start);
 
 private:
-    // What the folder's status tells of it: which folder the path names, and when its entries last
-    // changed.
+    // What the folder's status tells of it: which folder the path names, and its times of last
+    // change. A change of its entries sets both its modification time and its status change time
+    // to the clock's; the first can be set to anything afterwards, the second cannot.
     struct Stamp {
         bool operator==(const Stamp&) const = default;
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
+        std::int64_t modifiedSeconds = 0;
+        std::int64_t modifiedNanoseconds = 0;
         std::int64_t changedSeconds = 0;
         std::int64_t changedNanoseconds = 0;
     };
@@ -73,8 +76,8 @@ private:
     int watch_ = -1;
     std::uint64_t changesSeen_ = 0;
     Stamp stamp_;
-    // Whether the stamp tells every later change: not when the folder changed within the clock's
-    // last step, since a change in that same step would leave the stamp as it is.
+    // Whether the stamp tells every later change: not when both its times fall within the clock's
+    // step at the listing, since a change in that same step would leave the stamp as it is.
     bool stampTellsChanges_ = false;
     bool listed_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "critical_messages.h"
 #include "listing_seams.h"
+#include "scoped_setting.h"
 #include "unprivileged_user.h"
 
 #include "window_cancel.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -582,19 +584,31 @@ void PrintTo(const ChangeRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class ChangeDuringTheCopy : public InstallCopy,
-                            public ::testing::WithParamInterface<std::tuple<ChangeRow, Watching>> {
-};
+// When the bundle's files were written: just before the install, within the step of the clock in
+// which the copy reads them, so that a change of them may leave their times as they are, or before
+// that step.
+enum class BundleAge { JustWritten, WrittenBefore };
+
+void PrintTo(BundleAge age, std::ostream* out) {
+    *out << (age == BundleAge::JustWritten ? "just written" : "written before");
+}
+
+class ChangeDuringTheCopy
+    : public InstallCopy,
+      public ::testing::WithParamInterface<std::tuple<ChangeRow, Watching, BundleAge>> {};
 
 // The copy follows what it can of a bundle that changes while it is copied, and what it cannot
 // follow is a failure: Success always means the destination holds what the bundle holds.
 TEST_P(ChangeDuringTheCopy, EndsInSuccessOnlyWithTheWholeBundle) {
-    const auto& [row, watching] = GetParam();
+    const auto& [row, watching, age] = GetParam();
     std::optional<NoChangeWatching> unwatched;
     if (watching == Watching::Unwatched) {
         unwatched.emplace();
     }
     InstallFolders::writeTree(folders.bundle(), row.bundle);
+    if (age == BundleAge::WrittenBefore) {
+        waitOutTheClockStep();
+    }
     folders.installIllustrator(kCS3);
     const QString bundle = folders.bundle();
 
@@ -617,6 +631,34 @@ void exchange(const QString& first, const QString& second) {
               0)
         << std::strerror(errno);
 }
+
+// A copy of the folder beside it, named as it with ".twin" added, whose files have the same names
+// and sizes but other bytes, as the next version of a bundle may have. Answers its path.
+QString twinOf(const QString& folder) {
+    const QString twin = folder + ".twin";
+    const std::filesystem::path from(QFile::encodeName(folder).toStdString());
+    const std::filesystem::path to(QFile::encodeName(twin).toStdString());
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(to)) {
+        if (entry.is_regular_file()) {
+            const std::string otherBytes(std::filesystem::file_size(entry.path()), '#');
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << otherBytes;
+        }
+    }
+    return twin;
+}
+
+// The file rewritten in place with as many bytes, other ones.
+void rewriteWithSameSize(const QString& file) {
+    QFile rewritten(file);
+    const qint64 size = rewritten.size();
+    ASSERT_GT(size, 0);
+    ASSERT_TRUE(rewritten.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(rewritten.write(QByteArray(size, '#')), size);
+}
+
+const QStringList kVersionedBundle{"Contents/Info.plist", "Contents/MacOS/1", "Contents/MacOS/2",
+                                   "Contents/MacOS/3", "Contents/Resources/r"};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfChange, ChangeDuringTheCopy,
@@ -666,17 +708,146 @@ INSTANTIATE_TEST_SUITE_P(
                                                                      "new/MacOS/3", "new/MacOS/4"});
                           exchange(bundle + "/Contents", bundle + "/../new");
                       },
-                      "windowFailure"}),
-        ::testing::Values(Watching::Watched, Watching::Unwatched)),
+                      "windowFailure"},
+            // A version whose files have the same names and sizes exchanged in mid-way leaves a
+            // copy that mixes the two, whatever level of the tree it is exchanged at.
+            ChangeRow{"Untouched", kVersionedBundle, "Contents/MacOS/1", [](const QString&) {},
+                      "windowsSuccess"},
+            ChangeRow{"BundleExchangedForSameSizes", kVersionedBundle, "Contents/MacOS/1",
+                      [](const QString& bundle) { exchange(bundle, twinOf(bundle)); },
+                      "windowFailure"},
+            ChangeRow{"ContentsExchangedForSameSizes", kVersionedBundle, "Contents/MacOS/1",
+                      [](const QString& bundle) {
+                          exchange(bundle + "/Contents", twinOf(bundle + "/Contents"));
+                      },
+                      "windowFailure"},
+            ChangeRow{
+                "FolderBeingCopiedExchangedForSameSizes", kVersionedBundle, "Contents/MacOS/1",
+                [](const QString& bundle) {
+                    exchange(bundle + "/Contents/MacOS", twinOf(bundle + "/Contents/MacOS"));
+                },
+                "windowFailure"},
+            ChangeRow{
+                "CopiedFileRewrittenWithSameSize", kVersionedBundle, "Contents/MacOS/1",
+                [](const QString& bundle) { rewriteWithSameSize(bundle + "/Contents/MacOS/1"); },
+                "windowFailure"}),
+        ::testing::Values(Watching::Watched, Watching::Unwatched),
+        ::testing::Values(BundleAge::JustWritten, BundleAge::WrittenBefore)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Watching::Watched ? "" : "Unwatched");
+               (std::get<1>(info.param) == Watching::Watched ? "" : "Unwatched") +
+               (std::get<2>(info.param) == BundleAge::JustWritten ? "" : "WrittenBefore");
     });
+
+struct SwapRow {
+    const char* name;
+    QString folder; // of the destination, swapped for a link; empty for the bundle folder itself
+    QString landed; // in the filters folder: where the bundle's last file went once it was moved
+};
+
+void PrintTo(const SwapRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FolderOfTheCopySwappedForALink : public InstallCopy,
+                                       public ::testing::WithParamInterface<SwapRow> {};
+
+// Another program moves a folder of the destination away while the copy writes into it and puts a
+// link to a folder outside in its place: the copy goes on writing into the folder it made, wherever
+// that is now, and nothing lands in the outside folder. The destination no longer holds the bundle.
+TEST_P(FolderOfTheCopySwappedForALink, WritesNothingOutsideTheDestination) {
+    const SwapRow& row = GetParam();
+    InstallFolders::writeTree(folders.bundle(), kVersionedBundle + QStringList{"Contents/z/1"});
+    folders.installIllustrator(kCS3);
+    const QString outside = folders.root() + "/outside";
+    InstallFolders::writeTree(outside, {"mine"});
+    const QString swapped = row.folder.isEmpty() ? destination() : destination() + "/" + row.folder;
+
+    const ChangeOnceCopied change(destination() + "/Contents/MacOS/1", [&] {
+        ASSERT_TRUE(QDir().rename(swapped, swapped + ".moved"));
+        ASSERT_TRUE(QFile::link(outside, swapped));
+    });
+    install();
+
+    ASSERT_TRUE(change.done());
+    EXPECT_EQ(openWindowNames(), (QStringList{"windowFailure", "windowMain"}));
+    EXPECT_EQ(InstallFolders::readTree(outside), QStringList{"mine=mine"});
+    const QString filters = folders.applications() + "/" + InstallFolders::filtersOf(kCS3);
+    EXPECT_TRUE(QFileInfo(filters + "/" + row.landed).isFile())
+        << "the rest of the copy went into the folder it made";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEveryDepth, FolderOfTheCopySwappedForALink,
+    ::testing::Values(SwapRow{"BundleFolder", {}, "Marigold.aip.moved/Contents/z/1"},
+                      SwapRow{"Contents", "Contents", "Marigold.aip/Contents.moved/z/1"},
+                      SwapRow{"FolderBeingWritten", "Contents/MacOS",
+                              "Marigold.aip/Contents/MacOS.moved/3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DeepRow {
+    const char* name;
+    QStringList bundle;
+    QString deepest; // the entry of the bundle whose copy's path is 4,095 bytes long
+    int presses;     // of Install
+};
+
+void PrintTo(const DeepRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DestinationAtTheLongestPath : public InstallerTest,
+                                    public ::testing::WithParamInterface<DeepRow> {};
+
+// The longest path the system takes is 4,095 bytes. A copy whose own path is that long is made,
+// and made again over an earlier one, although no longer name would fit at that depth.
+TEST_P(DestinationAtTheLongestPath, IsInstalledLikeAnyOther) {
+    const DeepRow& row = GetParam();
+    InstallFolders::writeTree(folders.bundle(), row.bundle);
+    const QString suffix = "/" + InstallFolders::filtersOf(kCS3) + "/Marigold.aip/" + row.deepest;
+    QString applications = folders.root() + "/deep";
+    for (qsizetype left = 4095 - applications.size() - suffix.size(); left > 0;) {
+        // Names of 200 bytes or fewer, none empty.
+        qsizetype step = std::min<qsizetype>(left, 200);
+        if (left - step == 1) {
+            --step;
+        }
+        applications += "/" + QString(step - 1, QLatin1Char('p'));
+        left -= step;
+    }
+    ASSERT_EQ(QFile::encodeName(applications + suffix).size(), 4095);
+    ASSERT_TRUE(QDir().mkpath(applications + "/" + InstallFolders::filtersOf(kCS3)));
+    const ScopedSetting setting("APPLICATIONS_DIR", QFile::encodeName(applications));
+    const QString destination =
+        applications + "/" + InstallFolders::filtersOf(kCS3) + "/Marigold.aip";
+
+    mainWindow->radioCS3()->click();
+    for (int press = 0; press < row.presses; ++press) {
+        mainWindow->buttonInstall()->click();
+        EXPECT_EQ(openWindowNames(), (QStringList{"windowMain", "windowsSuccess"}))
+            << "press " << press + 1;
+    }
+    EXPECT_EQ(InstallFolders::readTree(destination), InstallFolders::readTree(folders.bundle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfEntry, DestinationAtTheLongestPath,
+    ::testing::Values(DeepRow{"File", {"Contents/file"}, "Contents/file", 1},
+                      DeepRow{"FileOverAnEarlierCopy", {"Contents/file"}, "Contents/file", 2},
+                      DeepRow{"Link", {"Contents/link -> elsewhere"}, "Contents/link", 1},
+                      DeepRow{"EmptyFolder", {"Contents/folder/"}, "Contents/folder", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class FolderTimes {
+    Past,  // set long before the install
+    Ahead, // an hour ahead of the clock
+};
 
 struct ShapeRow {
     const char* name;
     QStringList bundle;
     int folders; // the bundle folder and every folder in it
+    FolderTimes times = FolderTimes::Past;
 };
 
 void PrintTo(const ShapeRow& row, std::ostream* out) {
@@ -694,8 +865,9 @@ QStringList manyFiles(const QString& folder, int files) {
 class ListingsOfTheCopy : public InstallCopy,
                           public ::testing::WithParamInterface<std::tuple<ShapeRow, Watching>> {};
 
-// Every folder of the bundle is listed once, whether or not its changes can be watched: listing a
-// folder again for each of its entries would make a large bundle take minutes.
+// Every folder of the bundle is listed once, whether or not its changes can be watched and
+// whatever times its folders carry: listing a folder again for each of its entries would make a
+// large bundle take minutes.
 TEST_P(ListingsOfTheCopy, ListEachFolderOnce) {
     const auto& [row, watching] = GetParam();
     std::optional<NoChangeWatching> unwatched;
@@ -703,7 +875,11 @@ TEST_P(ListingsOfTheCopy, ListEachFolderOnce) {
         unwatched.emplace();
     }
     InstallFolders::writeTree(folders.bundle(), row.bundle);
-    dateFoldersBack(folders.bundle());
+    if (row.times == FolderTimes::Ahead) {
+        dateFoldersAhead(folders.bundle());
+    } else {
+        dateFoldersBack(folders.bundle());
+    }
     folders.installIllustrator(kCS3);
 
     const ListingCount count;
@@ -716,13 +892,18 @@ TEST_P(ListingsOfTheCopy, ListEachFolderOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryShape, ListingsOfTheCopy,
-    ::testing::Combine(::testing::Values(ShapeRow{"Flat", manyFiles({}, 300), 1},
-                                         ShapeRow{"Nested",
-                                                  manyFiles("a/", 40) + manyFiles("a/b/", 40) +
-                                                      manyFiles("a/c/", 40) + manyFiles("d/", 40) +
-                                                      QStringList{"e/"},
-                                                  6}),
-                       ::testing::Values(Watching::Watched, Watching::Unwatched)),
+    ::testing::Combine(
+        ::testing::Values(ShapeRow{"Flat", manyFiles({}, 300), 1},
+                          ShapeRow{"Nested",
+                                   manyFiles("a/", 40) + manyFiles("a/b/", 40) +
+                                       manyFiles("a/c/", 40) + manyFiles("d/", 40) +
+                                       QStringList{"e/"},
+                                   6},
+                          ShapeRow{"FlatDatedAhead", manyFiles({}, 300), 1, FolderTimes::Ahead},
+                          ShapeRow{"NestedDatedAhead",
+                                   manyFiles("a/", 40) + manyFiles("a/b/", 40) + QStringList{"e/"},
+                                   4, FolderTimes::Ahead}),
+        ::testing::Values(Watching::Watched, Watching::Unwatched)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == Watching::Watched ? "" : "Unwatched");

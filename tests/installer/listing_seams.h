@@ -39,3 +39,13 @@ private:
 // Dates the last change of every folder under the root, the root too, back to a time long past,
 // as for a bundle written well before it is installed, not within the clock's current step.
 void dateFoldersBack(const QString& root);
+
+// Dates the last change of every folder under the root, the root too, an hour ahead of the clock,
+// as for a bundle unpacked from an archive made on a machine whose clock runs ahead; then waits out
+// the clock's step, as for such an archive unpacked well before it is installed.
+void dateFoldersAhead(const QString& root);
+
+// Returns once the clock has moved past the step of every change made so far, as it has for files
+// written well before they are copied: a later change of them then shows in their times. Only the
+// clock's own step is waited out, whatever the machine's speed.
+void waitOutTheClockStep();

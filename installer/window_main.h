@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// The main window: the choice of the Illustrator version and the install.
+// The main window: the choice of the Illustrator version and the install. The window's settings,
+// controls and version choice are in window_main.cpp; Install's flow, the folder tests and the copy
+// in install_flow.cpp, the check of what the copy holds in copy_check.cpp, and the copy of one file
+// in platform/gui/file_copy.cpp.
 class windowMain : public gui::Window {
     Q_OBJECT
 

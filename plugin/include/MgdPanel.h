@@ -7,6 +7,7 @@
 // notifiers). The dialog holders exchange data with it through the public fields.
 #pragma once
 
+#include "MgdHeldLayerRecords.h"
 #include "MgdLinkInfo.h"
 #include "MgdPanelHistoryRecords.h"
 #include "MgdPanelListRecords.h"
@@ -220,6 +221,13 @@ public:
     // damage, a failed read): the list shows less than the document stores, so only the user's
     // own change of the sets may replace what is stored.
     uint8_t mStoredSetsHeld = 0;
+    // The held sets' layer records, following the document's layers while they are held.
+    MgdHeldLayerRecords mHeldLayers;
+    // The open documents whose damaged stored sets the user has been told of: the alert comes
+    // when the user opens such a document, not again at each return to it.
+    std::vector<AIDocumentHandle> mDamageTold;
+    // 1 while Print opens the document it printed again: the user opened it before.
+    uint8_t mPrintReopening = 0;
     // 1 while an export runs: the documents it opens and the switches back to the user's
     // document repeat no alert about stored sets that the user has seen.
     uint8_t mExportRunning = 0;

@@ -2,6 +2,7 @@
 // read, loads what is sound, skips what is not, tells the user once, and leaves the stored
 // entries as they were until the user's next change rewrites them.
 #include "ExportFixture.h"
+#include "PrintFixture.h"
 #include "SetListFixture.h"
 #include "StoredSets.h"
 
@@ -15,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <variant>
 #include <vector>
 
 namespace marigold_test {
@@ -47,6 +51,39 @@ void PutField(Bytes& bytes, std::size_t at, int32_t value) {
 
 StoredEntries Intact() {
     return StoreSets(Sound());
+}
+
+Titles TitlesOf(const host::Document& document) {
+    Titles titles;
+    for (const auto& layer : document.layers) {
+        titles.push_back(layer->titleUtf8());
+    }
+    return titles;
+}
+
+// The entries once their layer records have followed the document's layers from `read` (the
+// titles when the document was read) to `now`: each whole record names the same layer at its
+// index now, -1 once that layer is gone, and one that named no layer names none; every other
+// byte as it was.
+StoredEntries Following(StoredEntries entries, const Titles& read, const Titles& now) {
+    const auto found = entries.find("Marigold_Key_DocLayerData");
+    if (found == entries.end() || !std::holds_alternative<Bytes>(found->second)) {
+        return entries;
+    }
+    Bytes& block = std::get<Bytes>(found->second);
+    const auto layers = static_cast<int32_t>(now.size());
+    for (std::size_t at = 0; at + 12 <= block.size(); at += 12) {
+        const int32_t was = fixtures::FieldAt(block, at + 4);
+        int32_t index = was;
+        if (was >= 0 && was < static_cast<int32_t>(read.size())) {
+            const auto title = std::find(now.begin(), now.end(), read[std::size_t(was)]);
+            index = title == now.end() ? -1 : static_cast<int32_t>(title - now.begin());
+        } else if (was >= 0 && was < layers) {
+            index = -1;
+        }
+        PutField(block, at + 4, index);
+    }
+    return entries;
 }
 
 struct DamageRow {
@@ -213,17 +250,48 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         DamageRow{"LayerBlockOfTheWrongType",
                   [](StoredEntries& e) { e["Marigold_Key_DocLayerData"] = 4; }, kWithoutLayers,
-                  true}),
+                  true},
+        DamageRow{"NegativeLayerCountWithoutItsBlock",
+                  [](StoredEntries& e) {
+                      e["Marigold_Key_DocLayerCount"] = -1;
+                      e.erase("Marigold_Key_DocLayerData");
+                  },
+                  kWithoutLayers, true},
+        DamageRow{"LayerCountOfTheWrongTypeWithoutItsBlock",
+                  [](StoredEntries& e) {
+                      e["Marigold_Key_DocLayerCount"] = Bytes{0, 0, 0, 4};
+                      e.erase("Marigold_Key_DocLayerData");
+                  },
+                  kWithoutLayers, true},
+        // Without the version nothing can be read, yet the sets are there to be kept.
+        DamageRow{
+            "NoVersion", [](StoredEntries& e) { e.erase("Marigold_Key_DocVersion"); }, {}, true},
+        DamageRow{"NoVersionBesideALoneSetCount",
+                  [](StoredEntries& e) {
+                      e = StoredEntries{{"Marigold_Key_DocSetCount", 3}};
+                  },
+                  {},
+                  true},
+        DamageRow{
+            "NoVersionBesideALoneLayerBlock",
+            [](StoredEntries& e) {
+                e = StoredEntries{{"Marigold_Key_DocLayerData", LayerRecords(LayersOf(Sound()))}};
+            },
+            {},
+            true},
+        DamageRow{"NoSetEntriesAtAll", [](StoredEntries& e) { e.clear(); }, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Stored sets the list could not all show are held: the writes that follow the host's layers, a
-// document switch or a save leave them as they are, whatever made the reader stop.
+// document switch or a save leave them as they are, whatever made the reader stop, except that
+// layer records that can be read keep naming their layers as these move.
 struct HeldRow {
     const char* name;
     void (*damage)(StoredEntries& intact);
     Titles loaded;
     Titles messages;
     Titles errors;
+    bool layersFollow; // the layer records can be read
 };
 
 class HeldStoredSetsTest : public StoredSetsFixture,
@@ -237,6 +305,7 @@ TEST_P(HeldStoredSetsTest, HostLayersASwitchAndASaveLeaveTheStoredEntries) {
     ASSERT_EQ(loaded(), row.loaded);
     EXPECT_EQ(messages(), row.messages);
     EXPECT_EQ(errors(), row.errors);
+    const Titles read = TitlesOf(document);
 
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"a layer added", [&] { host().user().addLayer("Added"); }},
@@ -253,12 +322,14 @@ TEST_P(HeldStoredSetsTest, HostLayersASwitchAndASaveLeaveTheStoredEntries) {
     };
     for (const auto& [step, act] : steps) {
         act();
-        EXPECT_EQ(EntriesOf(document), entries) << "after " << step;
+        EXPECT_EQ(EntriesOf(document),
+                  row.layersFollow ? Following(entries, read, TitlesOf(document)) : entries)
+            << "after " << step;
     }
-    // Every switch back reads the same stored sets again and says so again; the export is
-    // the only road that reads quietly.
+    // Every switch back reads the same stored sets again; the damage was told when the document
+    // was opened, a version not known is said at every read.
     EXPECT_EQ(errors().size(), 2 * row.errors.size());
-    EXPECT_EQ(messages().size(), 2 * row.messages.size());
+    EXPECT_EQ(messages().size(), row.messages.size());
 
     // The user's own change of the sets stores the list as shown, and then it is no more held.
     newSet("New", {0});
@@ -270,7 +341,7 @@ TEST_P(HeldStoredSetsTest, HostLayersASwitchAndASaveLeaveTheStoredEntries) {
     host().user().newDocument({"Again"});
     host().user().switchTo(document);
     EXPECT_EQ(sets(), shown);
-    EXPECT_EQ(messages().size(), 2 * row.messages.size());
+    EXPECT_EQ(messages().size(), row.messages.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,17 +350,26 @@ INSTANTIATE_TEST_SUITE_P(
                               [](StoredEntries& e) { e["Marigold_Key_DocVersion"] = 3; },
                               {},
                               {},
-                              {"Error: unknown document version!"}},
+                              {"Error: unknown document version!"},
+                              false},
+                      HeldRow{"NoVersion",
+                              [](StoredEntries& e) { e.erase("Marigold_Key_DocVersion"); },
+                              {},
+                              {kDamaged},
+                              {},
+                              false},
                       HeldRow{"NegativeNameUnits",
                               [](StoredEntries& e) { e["Marigold_Key_DocSetNameLen"] = -1; },
                               {},
                               {kDamaged},
-                              {}},
+                              {},
+                              true},
                       HeldRow{"SetCountBelowTheRecords",
                               [](StoredEntries& e) { e["Marigold_Key_DocSetCount"] = 2; },
                               {"A[Ink]", "B[Paper]"},
                               {kDamaged},
-                              {}}),
+                              {},
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A document storing three sets whose set count says two: A and B are shown, C is held. A
@@ -411,8 +491,11 @@ protected:
 
 TEST_F(HeldExportTest, EachSetFileHoldsTheSetItsFolderNamesAndTellsNothingAgain) {
     host::Document& document = startHeld();
-    // The host's layers move under the held records: L1, stored at index 0, goes.
+    // The host's layers move under the held records: L1, stored at index 0, goes, and the
+    // records follow.
+    const Titles before = TitlesOf(document);
     host().user().deleteLayer(*document.layers.front());
+    mEntries = Following(mEntries, before, TitlesOf(document));
     ASSERT_EQ(EntriesOf(document), mEntries);
 
     exportFromMenu(kMenuExportEachSet, out());
@@ -449,10 +532,235 @@ TEST_F(HeldExportTest, TheSelectedSetsCopyHoldsTheSetsSelectedInTheList) {
     EXPECT_EQ(copy.layers, Names{"L3"});
     EXPECT_EQ(messages(), Names{kDamaged});
     EXPECT_EQ(EntriesOf(document), mEntries);
-    // Read again on the return from the copy: still held, still as stored.
+    // Read again on the return from the copy: still held, its layer records following.
+    const Titles before = TitlesOf(document);
     host().user().addLayer("Later");
-    EXPECT_EQ(EntriesOf(document), mEntries);
+    EXPECT_EQ(EntriesOf(document), Following(mEntries, before, TitlesOf(document)));
 }
+
+// Held sets over the layers Back, Mid, Front and Notes: A holds Back and Mid, B Front, C Mid and
+// Notes. While held, the stored layer records follow the host's layer changes as the list's sets
+// do, so that a save, a close and an open show the very sets shown before the save; where the
+// layer records cannot be read they are kept as stored.
+std::vector<StoredSet> OverFourLayers() {
+    return {StoredSet{u"A", false, true, true, {0, 1}}, StoredSet{u"B", true, false, false, {2}},
+            StoredSet{u"C", false, false, true, {1, 3}}};
+}
+
+void AppendLayerRecords(StoredEntries& e, const std::vector<StoredLayer>& added) {
+    std::vector<StoredLayer> layers = LayersOf(OverFourLayers());
+    layers.insert(layers.end(), added.begin(), added.end());
+    e["Marigold_Key_DocLayerData"] = LayerRecords(layers);
+    e["Marigold_Key_DocLayerCount"] = static_cast<int32_t>(layers.size());
+}
+
+struct HeldLayersDamage {
+    const char* name;
+    void (*damage)(StoredEntries& intact);
+    bool layersFollow; // the layer records can be read
+};
+
+struct LayerChange {
+    const char* name;
+    void (*change)(host::User& user);
+};
+
+const HeldLayersDamage kHeldLayersDamage[] = {
+    // The issue's own document: C is held, not shown.
+    {"SetCountBelowTheRecords", [](StoredEntries& e) { e["Marigold_Key_DocSetCount"] = 2; }, true},
+    {"NegativeNameUnits", [](StoredEntries& e) { e["Marigold_Key_DocSetNameLen"] = -1; }, true},
+    {"NameLengthAbove255",
+     [](StoredEntries& e) {
+         std::vector<StoredSet> sets = OverFourLayers();
+         sets[1].name = std::u16string(300, u'b');
+         e = StoreSets(sets);
+     },
+     true},
+    // The bytes of a part record after the whole ones stay as they are.
+    {"LayerBlockWithAPartRecord",
+     [](StoredEntries& e) {
+         Bytes& block = BytesAt(e, "Marigold_Key_DocLayerData");
+         block.insert(block.end(), {0, 0, 0, 1, 0});
+     },
+     true},
+    // A record of a set not stored, and one of A naming no layer until a layer is added.
+    {"LayerRecordsNamingNoSetOrNoLayer",
+     [](StoredEntries& e) {
+         AppendLayerRecords(e, {StoredLayer{7, 2, 0}, StoredLayer{0, 4, 2}});
+     },
+     true},
+    {"NegativeLayerCount", [](StoredEntries& e) { e["Marigold_Key_DocLayerCount"] = -1; }, true},
+    {"LayerCountOfTheWrongType",
+     [](StoredEntries& e) {
+         e["Marigold_Key_DocLayerCount"] = Bytes{0, 0, 0, 4};
+     },
+     true},
+    // What another version or no version at all stores cannot be told apart from other bytes.
+    {"NewerVersion", [](StoredEntries& e) { e["Marigold_Key_DocVersion"] = 3; }, false},
+    {"NoVersion", [](StoredEntries& e) { e.erase("Marigold_Key_DocVersion"); }, false},
+    {"VersionOfTheWrongType",
+     [](StoredEntries& e) {
+         e["Marigold_Key_DocVersion"] = Bytes{0, 0, 0, 2};
+     },
+     false},
+    {"LayerBlockOfTheWrongType", [](StoredEntries& e) { e["Marigold_Key_DocLayerData"] = 4; },
+     false},
+};
+
+const LayerChange kLayerChanges[] = {
+    {"AddAtTheTop", [](host::User& user) { user.addLayer("Title", 0); }},
+    {"AddInTheMiddle", [](host::User& user) { user.addLayer("Between", 2); }},
+    {"Delete", [](host::User& user) { user.deleteLayer(user.layer("Back")); }},
+    {"Move", [](host::User& user) { user.moveLayer(user.layer("Front"), 0); }},
+};
+
+const Titles kFourLayers = {"Back", "Mid", "Front", "Notes"};
+
+class HeldLayerRecordsTest
+    : public StoredSetsFixture,
+      public ::testing::WithParamInterface<std::tuple<HeldLayersDamage, LayerChange>> {
+protected:
+    host::Document& openOverFourLayers(const StoredEntries& entries) {
+        startWithDocument({"Plain"});
+        fixtures::DocumentBuilder builder("Held");
+        builder.layers(kFourLayers);
+        AddEntries(builder, entries);
+        return builder.openIn(host());
+    }
+};
+
+TEST_P(HeldLayerRecordsTest, ASaveCloseAndOpenShowsTheSetsShownBeforeTheSave) {
+    const auto& [damage, change] = GetParam();
+    StoredEntries entries = StoreSets(OverFourLayers());
+    damage.damage(entries);
+    host::Document& document = openOverFourLayers(entries);
+    ASSERT_TRUE(panelObject().mStoredSetsHeld);
+
+    change.change(host().user());
+    const Titles shown = loaded();
+    const Titles layers = TitlesOf(document);
+    const StoredEntries expected =
+        damage.layersFollow ? Following(entries, kFourLayers, layers) : entries;
+    EXPECT_EQ(EntriesOf(document), expected);
+
+    const auto file = tempRoot() / "Held.ai";
+    host().user().save(document, file);
+    host().user().close(document);
+    host::Document& reopened = host().user().openDocument(file);
+
+    ASSERT_EQ(TitlesOf(reopened), layers);
+    EXPECT_EQ(loaded(), shown);
+    EXPECT_EQ(EntriesOf(reopened), expected);
+    EXPECT_TRUE(errors().empty() || errors().front() == "Error: unknown document version!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeldLayerRecordsTest,
+                         ::testing::Combine(::testing::ValuesIn(kHeldLayersDamage),
+                                            ::testing::ValuesIn(kLayerChanges)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// Print All Sets saves the document and opens it again from that file: the held sets' layer
+// records have followed the layers by then, and the user, told of the damage on opening the
+// document, is not told again.
+class HeldPrintTest : public PrintFixture, public ::testing::WithParamInterface<LayerChange> {
+protected:
+    host::Document& openHeld() {
+        startWithDocument({"Plain"});
+        StoredEntries entries = StoreSets(OverFourLayers());
+        entries["Marigold_Key_DocSetCount"] = 2;
+        fixtures::DocumentBuilder builder("Poster.ai");
+        builder.layers(kFourLayers).filePath(documentFile().string());
+        AddEntries(builder, entries);
+        return builder.openIn(host());
+    }
+};
+
+TEST_P(HeldPrintTest, TheReopenedDocumentShowsTheSetsPrinted) {
+    openHeld();
+    ASSERT_EQ(setNames(), (Titles{"A", "B"}));
+    GetParam().change(host().user());
+    const std::vector<SetView> shown = sets();
+
+    ASSERT_TRUE(print(kMenuPrintAllSets));
+
+    EXPECT_EQ(jobs().size(), 2u);
+    EXPECT_EQ(sets(), shown);
+    EXPECT_EQ(messages(), Titles{kDamaged});
+    EXPECT_TRUE(panelObject().mStoredSetsHeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeldPrintTest, ::testing::ValuesIn(kLayerChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The damage alert comes when the user opens the document, once: not at a return to it, nor
+// when Print opens it again after its jobs; a document the user opens again is told again.
+class DamageAlertTest;
+
+struct DamageAlertRow {
+    const char* name;
+    void (*act)(DamageAlertTest& test, host::Document& held);
+    std::size_t alerts;
+};
+
+class DamageAlertTest : public PrintFixture, public ::testing::WithParamInterface<DamageAlertRow> {
+public:
+    host::Document& openHeld() {
+        startWithDocument({"Plain"});
+        StoredEntries entries = StoreSets(OverFourLayers());
+        entries["Marigold_Key_DocSetCount"] = 2;
+        fixtures::DocumentBuilder builder("Poster.ai");
+        builder.layers(kFourLayers).filePath(documentFile().string());
+        AddEntries(builder, entries);
+        return builder.openIn(host());
+    }
+    void switchAwayAndBack(host::Document& held) {
+        host().user().switchTo(host().user().newDocument({"Elsewhere"}));
+        host().user().switchTo(held);
+    }
+    void switchAwayAndBack() { switchAwayAndBack(host().user().currentDocument()); }
+    void printAll() { ASSERT_TRUE(print(kMenuPrintAllSets)); }
+    void saveCloseAndOpen(host::Document& held) {
+        host().user().save(held);
+        host().user().close(held);
+        host().user().openDocument(documentFile());
+    }
+};
+
+TEST_P(DamageAlertTest, TheUserIsToldOnOpeningTheDocument) {
+    host::Document& held = openHeld();
+    ASSERT_EQ(messages(), Titles{kDamaged});
+
+    GetParam().act(*this, held);
+
+    EXPECT_EQ(messages(), Titles(GetParam().alerts, kDamaged));
+    EXPECT_EQ(setNames(), (Titles{"A", "B"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamageAlertTest,
+    ::testing::Values(DamageAlertRow{"SwitchAwayAndBack",
+                                     [](DamageAlertTest& t, host::Document& held) {
+                                         t.switchAwayAndBack(held);
+                                         t.switchAwayAndBack(held);
+                                     },
+                                     1},
+                      DamageAlertRow{"PrintAllSets",
+                                     [](DamageAlertTest& t, host::Document&) { t.printAll(); }, 1},
+                      DamageAlertRow{"PrintThenSwitchAwayAndBack",
+                                     [](DamageAlertTest& t, host::Document&) {
+                                         t.printAll();
+                                         t.switchAwayAndBack();
+                                     },
+                                     1},
+                      DamageAlertRow{"SaveCloseAndOpen",
+                                     [](DamageAlertTest& t, host::Document& held) {
+                                         t.saveCloseAndOpen(held);
+                                     },
+                                     2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace marigold_test

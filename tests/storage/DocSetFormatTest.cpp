@@ -351,4 +351,41 @@ TEST(DocLayerRecordsTest, WholeRecordsOnlyAndAPartRecordIsTold) {
     EXPECT_EQ(records, std::vector<MgdDocLayerRecord>{kAAt2});
 }
 
+// A held layer record given its layer's new index: that field alone changes, in the stored byte
+// order, whatever stands around it (a part record after the whole ones included).
+struct LayerIndexRow {
+    const char* name;
+    std::size_t record;
+    int32_t layerIndex;
+    Bytes expected;
+};
+
+class PutLayerIndexTest : public ::testing::TestWithParam<LayerIndexRow> {};
+
+TEST_P(PutLayerIndexTest, OnlyTheLayerIndexFieldChanges) {
+    Bytes block = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00,
+                   0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+                   0x00, 0x03, 0x00, 0x00, 0x00, 0x07, 0xAB, 0xCD, 0xEF};
+    MgdPutLayerIndex(block, GetParam().record, GetParam().layerIndex);
+    EXPECT_EQ(block, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PutLayerIndexTest,
+    ::testing::Values(
+        LayerIndexRow{"FirstRecordMovedUp", 0, 1, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                   0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                   0x00, 0x01, 0x00, 0x00, 0x00, 0x03, 0x00,
+                                                   0x00, 0x00, 0x07, 0xAB, 0xCD, 0xEF}},
+        LayerIndexRow{"LastWholeRecordsLayerGone", 1, -1, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                           0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                           0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x00,
+                                                           0x00, 0x00, 0x07, 0xAB, 0xCD, 0xEF}},
+        LayerIndexRow{"AnIndexOfFourBytes", 1, 0x01020304, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                            0x00, 0x02, 0x00, 0x00, 0x00, 0x00,
+                                                            0x00, 0x00, 0x00, 0x01, 0x01, 0x02,
+                                                            0x03, 0x04, 0x00, 0x00, 0x00, 0x07,
+                                                            0xAB, 0xCD, 0xEF}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

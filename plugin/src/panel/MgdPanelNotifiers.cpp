@@ -105,6 +105,15 @@ ASErr MgdPanel::RefreshAfterLayerChange() {
             changed = 1;
         }
     }
+    // Held layer records are not the list's: they follow the document's layers on their own.
+    if (mStoredSetsHeld != 0) {
+        bool followed = false;
+        const ASErr error = mHeldLayers.Follow(&followed);
+        if (error != kNoErr) {
+            return error;
+        }
+        changed = followed ? 1 : changed;
+    }
     if (fDialogRef == nullptr) {
         return kNoErr;
     }

@@ -177,7 +177,10 @@ ASErr CloseAndReopen(MgdPanel& panel, const std::string& path, int16_t colorMode
         return error;
     }
     AIDocumentHandle reopened = nullptr;
-    return sAIDocumentList->Open(path.c_str(), colorModel, 0, 0, &reopened);
+    panel.mPrintReopening = 1;
+    error = sAIDocumentList->Open(path.c_str(), colorModel, 0, 0, &reopened);
+    panel.mPrintReopening = 0;
+    return error;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "kit/Suites.h"
 #include "sdk/ErrorCodes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -51,6 +52,8 @@ private:
     // stored sets stay held when they were damaged and not written since.
     ASErr Finish();
     ASErr Close();
+    // Whether any entry of the sets, the command key aside, is in the dictionary.
+    bool SetEntriesPresent() const;
 
     MgdPanel& mPanel;
     IADMItem mItem;
@@ -63,12 +66,53 @@ private:
     int32_t mVersion = 0;
 };
 
+// Whether the document is still open; a list that cannot be read keeps it.
+bool StillOpen(AIDocumentHandle document) {
+    int32_t documents = 0;
+    sAIDocumentList->Count(&documents);
+    for (int32_t n = 0; n < documents; ++n) {
+        AIDocumentHandle open = nullptr;
+        if (sAIDocumentList->GetNthDocument(&open, n) != kNoErr || open == document) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The damage is told when the user opens the document: a return to it, or Print opening it
+// again after its jobs, reads the same sets the user was told of.
+void TellDamage(MgdPanel& panel) {
+    AIDocumentHandle document = nullptr;
+    if (sAIDocument->GetDocument(&document) != kNoErr) {
+        MgdShowUserMessage(panel, kMgdDamagedSetsText);
+        return;
+    }
+    std::vector<AIDocumentHandle>& told = panel.mDamageTold;
+    std::erase_if(told, [](AIDocumentHandle seen) { return !StillOpen(seen); });
+    if (std::find(told.begin(), told.end(), document) != told.end()) {
+        return;
+    }
+    told.push_back(document);
+    if (panel.mPrintReopening == 0) {
+        MgdShowUserMessage(panel, kMgdDamagedSetsText);
+    }
+}
+
 ASErr StoredSetReader::Close() {
     const ASErr error = sAIDictionary->DeleteEntry(mDictionary.get(), mKeys.command);
     if (mDamaged && mPanel.mExportRunning == 0) {
-        MgdShowUserMessage(mPanel, kMgdDamagedSetsText);
+        TellDamage(mPanel);
     }
     return error;
+}
+
+bool StoredSetReader::SetEntriesPresent() const {
+    for (const AIDictKey key : MgdDocSetEntryKeys()) {
+        if (sAIDictionary->IsKnown(mDictionary.get(), key) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ASErr StoredSetReader::Finish() {
@@ -109,6 +153,9 @@ ASErr StoredSetReader::Read() {
         return CleanUp(error);
     }
     if (!version.present) {
+        // Set entries without the version that tells how to read them: what the user stored
+        // is not to be lost at the next write of an empty list.
+        mDamaged = mDamaged || SetEntriesPresent();
         return Finish();
     }
     if (!version.sound) {
@@ -448,8 +495,15 @@ ASErr MgdPanel::CreateHierLayerFromDocDic(IADMItem item) {
     }
     // Held until the read shows that the list holds everything the document stores.
     panel->mStoredSetsHeld = 1;
+    panel->mHeldLayers.Drop();
     StoredSetReader reader(*panel, item);
-    return reader.Read();
+    const ASErr error = reader.Read();
+    if (panel->mStoredSetsHeld == 0) {
+        return error;
+    }
+    // Taken while the document's layers still stand where the stored records say.
+    const ASErr taken = panel->mHeldLayers.Take();
+    return error != kNoErr ? error : taken;
 }
 
 ASErr MgdPanel::SaveCommandToDocDic(int32_t command) {
@@ -463,6 +517,7 @@ ASErr MgdPanel::FinishSetCommand(IADMItem item) {
         return error;
     }
     panel->mStoredSetsHeld = 0;
+    panel->mHeldLayers.Drop();
     sAIUndo->SetKind(1);
     return sAIDocument->SetDocumentModified(1);
 }

@@ -20,6 +20,14 @@ void AppendUnit(MgdDocBytes& block, char16_t unit) {
     block.push_back(static_cast<uint8_t>(unit));
 }
 
+void PutField(MgdDocBytes& block, std::size_t at, int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    block[at] = static_cast<uint8_t>(bits >> 24);
+    block[at + 1] = static_cast<uint8_t>(bits >> 16);
+    block[at + 2] = static_cast<uint8_t>(bits >> 8);
+    block[at + 3] = static_cast<uint8_t>(bits);
+}
+
 int32_t FieldAt(const MgdDocBytes& block, std::size_t at) {
     const uint32_t bits = (uint32_t{block[at]} << 24) | (uint32_t{block[at + 1]} << 16) |
                           (uint32_t{block[at + 2]} << 8) | uint32_t{block[at + 3]};
@@ -165,4 +173,8 @@ bool MgdDecodeLayerRecords(const MgdDocBytes& block, std::vector<MgdDocLayerReco
         records->push_back(LayerRecordAt(block, record));
     }
     return whole * kMgdDocLayerRecordBytes == block.size();
+}
+
+void MgdPutLayerIndex(MgdDocBytes& block, std::size_t record, int32_t layerIndex) {
+    PutField(block, kMgdDocLayerRecordBytes * record + 4, layerIndex);
 }

@@ -5,6 +5,7 @@
 // entries are read and written by MgdDocSetDictionary.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -117,3 +118,6 @@ MgdDocSets MgdDecodeDocSets(const MgdDocSetEntries& entries);
 
 // The whole layer records in a block; false when bytes of a part record follow them.
 bool MgdDecodeLayerRecords(const MgdDocBytes& block, std::vector<MgdDocLayerRecord>* records);
+// Puts `layerIndex` into the layer index field of the whole layer record at `record`; every
+// other byte of the block stays as it is.
+void MgdPutLayerIndex(MgdDocBytes& block, std::size_t record, int32_t layerIndex);

@@ -20,7 +20,7 @@
 #include "MgdCommandMenuId.h"
 
 #include "fixtures/StartedMarigold.h"
-#include "fixtures/StoredSets.h"
+#include "fixtures/StoredSetsWriter.h"
 
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"

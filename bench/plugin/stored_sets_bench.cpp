@@ -12,7 +12,7 @@
 #include "MgdResourceIds.h"
 
 #include "fixtures/StartedMarigold.h"
-#include "fixtures/StoredSets.h"
+#include "fixtures/StoredSetsWriter.h"
 
 #include "host/DialogManager.h"
 #include "host/DialogUser.h"

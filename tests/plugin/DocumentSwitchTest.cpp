@@ -1,7 +1,7 @@
 // The list follows the current document: another document becoming current empties it and
 // fills it from that document, and with no document open it stays empty.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdResourceIds.h"
 

@@ -2,8 +2,8 @@
 // release where the pointer ends. The selected sets move as one block next to the set under
 // the pointer, or go when they are dropped on the Delete button; the list scrolls while the
 // pointer is above or below it; a modifier key writes the sets at once and ends any drag.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdResourceIds.h"
 

@@ -1,9 +1,9 @@
 // Which buttons and panel-menu entries a user may use, from the counts: an open document,
 // selected sets, selected entries at every level, layers of the selected sets and layers of all
 // sets.
+#include "DocumentEntries.h"
 #include "MarigoldFixture.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdPanel.h"
 #include "MgdResourceIds.h"

@@ -1,8 +1,10 @@
 #include "ExportFixture.h"
 
-#include "StoredSets.h"
+#include "DocumentEntries.h"
 
 #include "MgdPanel.h"
+
+#include "fixtures/StoredSetsReader.h"
 
 #include "host/DocumentFiles.h"
 #include "host/Encoding.h"
@@ -108,32 +110,17 @@ WrittenDocument ExportFixture::read(const fs::path& file) {
         written.layers.push_back(layer->titleUtf8());
         CollectLinks(layer->art, &written.links);
     }
-    const StoredEntries entries = EntriesOf(*document);
-    if (const auto command = entries.find("Marigold_Key_CommandMenu"); command != entries.end()) {
-        written.command = std::get<int32_t>(command->second);
+    std::string damage;
+    const auto stored = fixtures::ReadStoredSets(document->dictionary, &damage);
+    if (!stored) {
+        ADD_FAILURE() << file << " stores damaged sets: " << damage;
+        return written;
     }
-    const auto setData = entries.find("Marigold_Key_DocSetData");
-    const auto nameData = entries.find("Marigold_Key_DocSetNameData");
-    if (setData != entries.end() && nameData != entries.end()) {
-        const Bytes& sets = std::get<Bytes>(setData->second);
-        const Bytes& names = std::get<Bytes>(nameData->second);
-        std::size_t unit = 0;
-        for (std::size_t at = 0; at + 20 <= sets.size(); at += 20) {
-            const auto length = static_cast<std::size_t>(fixtures::FieldAt(sets, at + 12));
-            std::u16string name;
-            for (std::size_t i = 0; i < length; ++i) {
-                const std::size_t byte = 2 * (unit + i);
-                name.push_back(static_cast<char16_t>((names[byte] << 8) | names[byte + 1]));
-            }
-            written.sets.push_back(host::encoding::toUtf8(name));
-            unit += length + 9;
-        }
-    }
-    if (const auto layers = entries.find("Marigold_Key_DocLayerData"); layers != entries.end()) {
-        const Bytes& records = std::get<Bytes>(layers->second);
-        for (std::size_t at = 0; at + 12 <= records.size(); at += 12) {
-            written.layerIndexes.push_back(fixtures::FieldAt(records, at + 4));
-        }
+    written.command = stored->command;
+    for (const StoredSet& set : stored->sets) {
+        written.sets.push_back(host::encoding::toUtf8(set.name));
+        written.layerIndexes.insert(written.layerIndexes.end(), set.layers.begin(),
+                                    set.layers.end());
     }
     return written;
 }

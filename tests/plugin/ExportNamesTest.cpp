@@ -1,7 +1,7 @@
 // A set's name comes from whatever document was opened: made of path separators and dots it
 // still makes its folder and file inside the chosen folder, and nothing anywhere else.
+#include "DocumentEntries.h"
 #include "ExportFixture.h"
-#include "StoredSets.h"
 
 #include "MgdCommandMenuId.h"
 

@@ -4,10 +4,10 @@
 // the export did.
 #include "ExportFixture.h"
 
+#include "DocumentEntries.h"
 #include "MgdCommandMenuId.h"
 #include "MgdPanel.h"
 #include "MgdResourceIds.h"
-#include "StoredSets.h"
 
 #include "host/DialogUser.h"
 #include "host/DocumentFiles.h"

@@ -1,7 +1,7 @@
 // Undo and Redo step through the last five states of the current document's sets and back,
 // giving the layers their recorded visibility, and store each state reached in the document.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdPanel.h"
 #include "MgdResourceIds.h"

@@ -1,8 +1,8 @@
 // Every eye and layer icon stands level with its entry whatever the list shows, also when only
 // the layer rows of an opened set are in view, and whichever way the host hands the list's
 // entry procedures to the child lists that hold the layers.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdCommandMenuId.h"
 #include "MgdResourceIds.h"

@@ -1,9 +1,9 @@
 // The picture items beside the list's entries: an eye or a layer icon goes exactly when its
 // entry goes, and the item counters always equal the items that exist. At 5000 items of a
 // kind the panel refuses more.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
 #include "ShownPictures.h"
-#include "StoredSets.h"
 
 #include "MgdCommandMenuId.h"
 #include "MgdPanel.h"

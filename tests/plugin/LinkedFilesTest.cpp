@@ -1,8 +1,8 @@
 // Exports with linked files: every placed and raster art of an export copy whose file exists
 // elsewhere is relinked to a copy of that file beside the export copy, under a name free
 // there; hidden and locked layers and art are opened for the walk and put back exactly.
+#include "DocumentEntries.h"
 #include "ExportFixture.h"
-#include "StoredSets.h"
 
 #include "MgdCommandMenuId.h"
 

@@ -1,8 +1,8 @@
 // The list follows the user's layer changes in the host: layers that go, titles, visibility
 // and order. A refresh that changed anything, or a change of the document's layer count, ends
 // with the host's undo call and the modified mark; one that changed nothing with neither.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdResourceIds.h"
 

@@ -3,8 +3,8 @@
 // and Rename dialogs answered as a person would, clicks on eyes, buttons and menu entries.
 #pragma once
 
+#include "DocumentEntries.h"
 #include "MarigoldFixture.h"
-#include "StoredSets.h"
 
 #include "host/Documents.h"
 #include "host/Host.h"

@@ -1,8 +1,8 @@
 // New, Duplicate, Edit, Rename and Delete from the panel's buttons and menu, as the panel and
 // the document then show them. Every operation that changes the sets ends with the host's undo
 // call and the document's modified mark; a refused one with neither.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdCommandMenuId.h"
 #include "MgdPanel.h"

@@ -3,8 +3,8 @@
 // expansion, eyes, and layers present and gone. Each list comes from stored entries that the
 // panel reads as a document becomes current; the panel then writes it (the host tells the list
 // of a change), the document is left and shown again, and the panel writes what it read.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdResourceIds.h"
 

@@ -1,8 +1,8 @@
 // The sets live in the document: every change writes them into its dictionary byte for byte,
 // and a document that becomes current brings its stored sets back, filtered when it is an
 // export copy that carries a command.
+#include "DocumentEntries.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdPanel.h"
 #include "MgdResourceIds.h"

@@ -1,10 +1,10 @@
 // Stored sets that are damaged or foreign: the reader touches nothing outside the entries it
 // read, loads what is sound, skips what is not, tells the user once, and leaves the stored
 // entries as they were until the user's next change rewrites them.
+#include "DocumentEntries.h"
 #include "ExportFixture.h"
 #include "PrintFixture.h"
 #include "SetListFixture.h"
-#include "StoredSets.h"
 
 #include "MgdCommandMenuId.h"
 #include "MgdPanel.h"

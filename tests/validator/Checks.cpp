@@ -1,6 +1,6 @@
 #include "Checks.h"
 
-#include "StoredSets.h"
+#include "fixtures/StoredSetsReader.h"
 
 #include "host/adm/Inspection.h"
 
@@ -273,7 +273,7 @@ std::optional<Failure> checkEnabling(const World& world, int undoSteps, int redo
 // The current document's dictionary, read by the validator's own decoder, holds the list.
 std::optional<Failure> checkStored(const PanelState& panel, const DocumentState& document) {
     std::string damage;
-    const auto stored = decodeStoredSets(document.dictionary, &damage);
+    const auto stored = fixtures::ReadStoredSets(document.dictionary, &damage);
     if (!stored) {
         return broken("stored sets", "the dictionary of " + document.name + ": " + damage);
     }
@@ -297,7 +297,7 @@ std::optional<Failure> checkStored(const PanelState& panel, const DocumentState&
     }
     for (std::size_t n = 0; n < panel.sets.size(); ++n) {
         const SetState& set = panel.sets[n];
-        const StoredSet& kept = stored->sets[n];
+        const fixtures::StoredSet& kept = stored->sets[n];
         std::string differs;
         if (kept.name != set.text) {
             differs = "its name is stored as " + text(kept.name);
@@ -307,12 +307,12 @@ std::optional<Failure> checkStored(const PanelState& panel, const DocumentState&
             differs = std::string("it is stored as ") + (kept.expanded ? "open" : "closed");
         } else if (kept.eyeOn != set.eyeOn()) {
             differs = std::string("its eye is stored as ") + (kept.eyeOn ? "on" : "off");
-        } else if (kept.layerIndexes.size() != set.layers.size()) {
-            differs = "it is stored with " + std::to_string(kept.layerIndexes.size()) +
-                      " layers, not " + std::to_string(set.layers.size());
+        } else if (kept.layers.size() != set.layers.size()) {
+            differs = "it is stored with " + std::to_string(kept.layers.size()) + " layers, not " +
+                      std::to_string(set.layers.size());
         } else {
             for (std::size_t l = 0; l < set.layers.size(); ++l) {
-                const int32_t index = kept.layerIndexes[l];
+                const int32_t index = kept.layers[l];
                 const bool same =
                     index >= 0 && index < static_cast<int32_t>(document.layers.size()) &&
                     document.layers[static_cast<std::size_t>(index)].handle == set.layers[l].layer;

@@ -1,5 +1,6 @@
 // Counting on the set list: top-level entries are sets, their child entries the sets' layers.
 #include "MgdPanel.h"
+#include "MgdPanelEntries.h"
 
 #include "kit/Suites.h"
 
@@ -9,12 +10,6 @@ ADMHierarchyListRef ListOf(IADMItem listItem) {
     return sADMItem->GetHierarchyList(listItem.GetRef());
 }
 
-// A set without layers has no child list at all.
-int32_t LayerEntriesOf(ADMListEntryRef set) {
-    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    return layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
-}
-
 } // namespace
 
 int32_t MgdPanel::GetAllEntryCount(IADMItem listItem) {
@@ -22,7 +17,7 @@ int32_t MgdPanel::GetAllEntryCount(IADMItem listItem) {
     const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
     int32_t count = sets;
     for (int32_t index = 0; index < sets; ++index) {
-        count += LayerEntriesOf(sADMHierarchyList->IndexEntry(list, index));
+        count += MgdLayerEntryCount(sADMHierarchyList->IndexEntry(list, index));
     }
     return count;
 }
@@ -32,7 +27,7 @@ int32_t MgdPanel::GetSetLayerCount(IADMItem listItem) {
     const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
     int32_t count = 0;
     for (int32_t index = 0; index < sets; ++index) {
-        count += LayerEntriesOf(sADMHierarchyList->IndexEntry(list, index));
+        count += MgdLayerEntryCount(sADMHierarchyList->IndexEntry(list, index));
     }
     return count;
 }
@@ -42,7 +37,7 @@ int32_t MgdPanel::GetSelectedLayerCount(IADMItem listItem) {
     const int32_t selected = sADMHierarchyList->NumberOfSelectedEntries(list);
     int32_t count = 0;
     for (int32_t n = 0; n < selected; ++n) {
-        count += LayerEntriesOf(sADMHierarchyList->IndexSelectedEntry(list, n));
+        count += MgdLayerEntryCount(sADMHierarchyList->IndexSelectedEntry(list, n));
     }
     return count;
 }

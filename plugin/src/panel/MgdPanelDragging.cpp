@@ -53,7 +53,7 @@ public:
     ListTracking(ADMListEntryRef entry, ADMTrackerRef tracker)
         : mEntry(entry), mTracker(tracker), mListItem(sADMListEntry->GetItem(entry)),
           mList(sADMItem->GetHierarchyList(mListItem)), mDialog(sADMItem->GetDialog(mListItem)) {
-        MgdPanel::GetThisPointer(mListItem);
+        MgdRequirePanel(mListItem);
         mIndicator = sADMDialog->GetItem(mDialog, kMgdDragIndicatorItem);
         sADMDialog->GetCursorID(mDialog, &mPlugin, &mCursor);
     }
@@ -223,7 +223,7 @@ bool ListTracking::ScrollDown() {
     if (sets > 0) {
         last = sADMHierarchyList->IndexEntry(mList, sets - 1);
         const ADMHierarchyListRef layers = sADMListEntry->GetChildList(last);
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        const int32_t count = MgdEntryCountOf(layers);
         if (count > 0 && sADMListEntry->IsExpanded(last)) {
             last = sADMHierarchyList->IndexEntry(layers, count - 1);
         }

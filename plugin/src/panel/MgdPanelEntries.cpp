@@ -22,9 +22,12 @@ MgdPanelEntryData* MgdEntryData(ADMListEntryRef entry) {
     return static_cast<MgdPanelEntryData*>(sADMListEntry->GetUserData(entry));
 }
 
+int32_t MgdEntryCountOf(ADMHierarchyListRef list) {
+    return list != nullptr ? sADMHierarchyList->NumberOfEntries(list) : 0;
+}
+
 int32_t MgdLayerEntryCount(ADMListEntryRef set) {
-    const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    return layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    return MgdEntryCountOf(sADMListEntry->GetChildList(set));
 }
 
 ai::UnicodeString MgdEntryText(ADMListEntryRef entry) {
@@ -253,7 +256,7 @@ void MgdReleaseSetEntry(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef se
         MgdFreeEntryData(data);
     }
     const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t count = MgdEntryCountOf(layers);
     for (int32_t index = 0; index < count; ++index) {
         MgdReleaseLayerEntry(panel, dialog, sADMHierarchyList->IndexEntry(layers, index));
     }
@@ -272,6 +275,21 @@ bool MgdEyeIsOn(ADMItemRef eye) {
     int32_t picture = 0;
     sADMItem->GetPictureID(eye, &picture, nullptr);
     return picture != kMgdEyeOffPictureID;
+}
+
+ASErr MgdReadSetEntryState(ADMListEntryRef set, MgdSetEntryState* state) {
+    const MgdPanelEntryData* data = MgdEntryData(set);
+    if (data == nullptr || data->item == nullptr) {
+        return kMgdRefused;
+    }
+    sADMListEntry->GetTextW(set, state->name, kMgdNameUnits);
+    state->name[kMgdNameUnits] = 0;
+    int32_t picture = 0;
+    sADMItem->GetPictureID(data->item, &picture, nullptr);
+    state->selected = sADMListEntry->IsSelected(set) != 0 ? 1 : 0;
+    state->expanded = sADMListEntry->IsExpanded(set) != 0 ? 1 : 0;
+    state->eyeOn = picture == kMgdEyeOnPictureID ? 1 : 0;
+    return kNoErr;
 }
 
 void MgdSettleSetWithoutLayers(ADMListEntryRef set) {

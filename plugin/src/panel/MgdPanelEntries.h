@@ -3,6 +3,7 @@
 // texts and pictures they use.
 #pragma once
 
+#include "MgdNameUnits.h"
 #include "MgdPanel.h"
 #include "MgdPanelListRecords.h"
 #include "MgdRefusal.h"
@@ -26,12 +27,19 @@ inline int16_t MgdClamp16(int32_t value) {
     return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
+// The guard of an operation that needs only that `item` stands on a panel: throws ai::Error
+// 'CANT' when the dialog that holds it carries no panel (MgdPanelLookup.cpp).
+inline void MgdRequirePanel(ADMItemRef item) {
+    MgdPanel::GetThisPointer(item);
+}
 // The set list of the panel that owns `item`.
 ADMHierarchyListRef MgdSetListOf(IADMItem item);
 // The panel's list item (item 11) on the dialog that holds `item`.
 ADMItemRef MgdListItemOf(IADMItem item);
 
 MgdPanelEntryData* MgdEntryData(ADMListEntryRef entry);
+// The list's entry count, 0 for no list at all: a set without layers has no child list.
+int32_t MgdEntryCountOf(ADMHierarchyListRef list);
 // Layer entries of a set; 0 when the set has no child list.
 int32_t MgdLayerEntryCount(ADMListEntryRef set);
 // The entry's text as every reader sees it: at most 255 units.
@@ -50,7 +58,7 @@ template <typename Visit> ASErr MgdForEachLayerRecord(ADMHierarchyListRef list, 
     for (int32_t set = 0; set < sets; ++set) {
         const ADMHierarchyListRef layers =
             sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, set));
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        const int32_t count = MgdEntryCountOf(layers);
         for (int32_t position = 0; position < count; ++position) {
             const MgdPanelEntryData* data =
                 MgdEntryData(sADMHierarchyList->IndexEntry(layers, position));
@@ -135,6 +143,17 @@ void MgdShowUserMessage(MgdPanel& panel, const char* text);
 void MgdShowErrorAlert(const char* text);
 
 bool MgdEyeIsOn(ADMItemRef eye);
+
+// What a set entry shows, read one way for the history's snapshots and for the stored sets.
+struct MgdSetEntryState {
+    ASUnicode name[kMgdNameUnits + 1] = {}; // its first kMgdNameUnits units, 0-terminated
+    uint8_t selected = 0;
+    uint8_t expanded = 0;
+    uint8_t eyeOn = 0; // the eye shows the on picture
+};
+// The set entry's name, selection, expansion and eye; kMgdRefused when the entry lacks its
+// record or its eye item.
+ASErr MgdReadSetEntryState(ADMListEntryRef set, MgdSetEntryState* state);
 
 // A set left without layer entries keeps the list's rule: no child list, its eye off and
 // disabled.

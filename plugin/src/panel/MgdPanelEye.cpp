@@ -1,9 +1,12 @@
 // The eye click: a set's eye switched on shows exactly the set's layers; switched off it hides
 // the set's visible layers except those another shown set holds. While it changes the layers
 // the panel is busy, so that the refresh the host's layer notifiers run leaves the list alone.
+// The rule that then sets every eye by the document's layers is the list model's refresh
+// (ApplyEyeRule in MgdPanelListModel.cpp).
 #include "MgdPanel.h"
 
 #include "MgdDocumentLayers.h"
+#include "MgdPanelBusy.h"
 #include "MgdPanelEntries.h"
 #include "MgdResourceIds.h"
 
@@ -15,18 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Holds mEventBusy at 1 for its life, whatever way the click ends.
-class BusyWhileApplying {
-public:
-    explicit BusyWhileApplying(MgdPanel& panel) : mPanel(panel) { mPanel.mEventBusy = 1; }
-    ~BusyWhileApplying() { mPanel.mEventBusy = 0; }
-    BusyWhileApplying(const BusyWhileApplying&) = delete;
-    BusyWhileApplying& operator=(const BusyWhileApplying&) = delete;
-
-private:
-    MgdPanel& mPanel;
-};
 
 // The set entry whose eye this is: its index, or -1 when no set has it; -1 with *error set
 // when a set entry lacks its record.
@@ -50,7 +41,7 @@ int32_t SetOfEye(ADMHierarchyListRef list, ADMItemRef eye, ASErr* error) {
 ASErr LayersOfSet(ADMListEntryRef set, std::vector<AILayerHandle>* held) {
     held->clear();
     const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t count = MgdEntryCountOf(layers);
     held->reserve(static_cast<std::size_t>(count));
     for (int32_t index = 0; index < count; ++index) {
         const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
@@ -158,7 +149,7 @@ void MgdPanel::EyeconCheckNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
             return;
         }
         MgdPanel* panel = GetThisPointer(item);
-        BusyWhileApplying busy(*panel);
+        const MgdPanelBusy busy(*panel);
         int32_t picture = 0;
         sADMItem->GetPictureID(item, &picture, nullptr);
         ASErr error = kNoErr;
@@ -184,7 +175,7 @@ void MgdPanel::EyeconCheckNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
 }
 
 ASErr MgdPanel::LayerVisibleOnOff(IADMItem eyeItem, uint8_t on) {
-    GetThisPointer(eyeItem.GetRef());
+    MgdRequirePanel(eyeItem.GetRef());
     const ADMHierarchyListRef list = MgdSetListOf(eyeItem);
     ASErr error = kNoErr;
     const int32_t set = SetOfEye(list, eyeItem.GetRef(), &error);
@@ -196,7 +187,7 @@ ASErr MgdPanel::LayerVisibleOnOff(IADMItem eyeItem, uint8_t on) {
     }
     const ADMHierarchyListRef layers =
         sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, set));
-    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t count = MgdEntryCountOf(layers);
     if (count == 0) {
         return kNoErr;
     }

@@ -17,6 +17,7 @@
 #include "sdk/ErrorCodes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -107,31 +108,29 @@ ASErr FillSlot(MgdPanelHistorySlot& slot, IADMItem listItem) {
     const int32_t sets = sADMHierarchyList->NumberOfEntries(list);
     for (int32_t s = 0; s < sets; ++s) {
         const ADMListEntryRef set = sADMHierarchyList->IndexEntry(list, s);
-        const MgdPanelEntryData* data = MgdEntryData(set);
-        if (data == nullptr || data->item == nullptr) {
-            return kMgdRefused;
+        MgdSetEntryState state;
+        ASErr error = MgdReadSetEntryState(set, &state);
+        if (error != kNoErr) {
+            return error;
         }
         auto* name =
             static_cast<ASUnicode*>(ai::HostAlloc(sizeof(ASUnicode) * (kMgdNameUnits + 1)));
         if (name == nullptr) {
             return kOutOfMemoryErr;
         }
-        sADMListEntry->GetTextW(set, name, kMgdNameUnits);
-        name[kMgdNameUnits] = 0;
-        int32_t picture = 0;
-        sADMItem->GetPictureID(data->item, &picture, nullptr);
+        std::copy(std::begin(state.name), std::end(state.name), name);
         MgdPanelHistoryEntry& entry = slot.entries[slot.entryCount];
         entry.sequence = slot.entryCount;
         entry.kind = kMgdSetEntryKind;
         entry.setIndex = s;
-        entry.selected = sADMListEntry->IsSelected(set) != 0 ? 1 : 0;
-        entry.expanded = sADMListEntry->IsExpanded(set) != 0 ? 1 : 0;
-        entry.eyeOn = picture == kMgdEyeOnPictureID ? 1 : 0;
+        entry.selected = state.selected;
+        entry.expanded = state.expanded;
+        entry.eyeOn = state.eyeOn;
         entry.name = name;
         ++slot.entryCount;
 
         const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        const int32_t count = MgdEntryCountOf(layers);
         for (int32_t j = 0; j < count; ++j) {
             const MgdPanelEntryData* layerData =
                 MgdEntryData(sADMHierarchyList->IndexEntry(layers, j));
@@ -139,7 +138,7 @@ ASErr FillSlot(MgdPanelHistorySlot& slot, IADMItem listItem) {
                 return kMgdRefused;
             }
             ASBoolean visible = 0;
-            const ASErr error = sAILayer->GetLayerVisible(layerData->layer, &visible);
+            error = sAILayer->GetLayerVisible(layerData->layer, &visible);
             if (error != kNoErr) {
                 return error;
             }

@@ -33,7 +33,7 @@ void PlaceFiller(ADMDialogRef dialog, const ADMRect& list, int32_t last) {
 ADMListEntryRef RowBelow(ADMListEntryRef entry) {
     if (sADMListEntry->IsExpanded(entry) != 0) {
         const ADMHierarchyListRef children = sADMListEntry->GetChildList(entry);
-        if (children != nullptr && sADMHierarchyList->NumberOfEntries(children) > 0) {
+        if (MgdEntryCountOf(children) > 0) {
             return sADMHierarchyList->IndexEntry(children, 0);
         }
     }
@@ -100,7 +100,7 @@ void MgdPanel::DrawHierLayer(IADMItem listItem) {
         MgdPlaceEntryItem(data->item, place, true);
         last = place.bottom;
         const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        const int32_t count = MgdEntryCountOf(layers);
         const bool expanded = sADMListEntry->IsExpanded(set) != 0;
         for (int32_t layer = 0; layer < count; ++layer) {
             const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(layers, layer);

@@ -1,6 +1,8 @@
 // The set list as the model of the current document's sets: adding a set's layers, the
 // refresh from the document (gone layers, titles, visibility, layer order, the eye rule),
-// clearing the list and the layer lookups.
+// clearing the list and whether a set holds a layer. The eye rule sets every eye by the
+// document; a person's click on one eye is MgdPanelEye.cpp's. A layer's index in the document
+// is found with MgdPanelLookup.cpp's GetLayerNth.
 #include "MgdPanel.h"
 
 #include "MgdDocumentLayers.h"
@@ -148,7 +150,7 @@ ASErr OrderLayerEntries(Refresh& refresh, ADMHierarchyListRef layers, int32_t co
 
 ASErr RefreshSet(Refresh& refresh, int32_t setIndex, ADMListEntryRef set) {
     ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    const int32_t before = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t before = MgdEntryCountOf(layers);
     for (int32_t index = before - 1; index >= 0; --index) {
         const ASErr error = RefreshLayerEntry(refresh, layers, index);
         if (error != kNoErr) {
@@ -159,7 +161,7 @@ ASErr RefreshSet(Refresh& refresh, int32_t setIndex, ADMListEntryRef set) {
     if (data == nullptr || data->item == nullptr) {
         return kMgdRefused;
     }
-    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t count = MgdEntryCountOf(layers);
     if (count == 0) {
         // Not reported as a change of its own: losing the last layer already was one.
         MgdSettleSetWithoutLayers(set);
@@ -291,7 +293,7 @@ ASErr MgdPanel::ApplyLayer(IADMItem listItem, uint8_t* changed) {
 ASErr MgdPanel::GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
                                                const MgdDocumentLayers& document,
                                                MgdPanelEntryIdxByLayerOrder* records) {
-    GetThisPointer(sADMHierarchyList->GetItem(childList.GetRef()));
+    MgdRequirePanel(sADMHierarchyList->GetItem(childList.GetRef()));
     const int32_t count = sADMHierarchyList->NumberOfEntries(childList.GetRef());
     for (int32_t index = 0; index < count; ++index) {
         const MgdPanelEntryData* data =
@@ -311,10 +313,6 @@ ASErr MgdPanel::GetData_EntryIndexByLayerOrder(IADMHierarchyList childList,
         records[index].newIndex = index;
     }
     return kNoErr;
-}
-
-int32_t MgdPanel::GetLayerNth(const MgdDocumentLayers& document, AILayerHandle layer) {
-    return document.IndexOf(layer);
 }
 
 ASErr MgdPanel::ClearHierLayer(IADMItem listItem) {

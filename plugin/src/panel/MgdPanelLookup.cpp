@@ -1,6 +1,8 @@
-// Finding the panel object from its window or from an item on it: the list item carries it.
+// Lookups: the panel object from its window or from an item on it (the list item carries it),
+// and a layer's index in the document's layer order.
 #include "MgdPanel.h"
 
+#include "MgdDocumentLayers.h"
 #include "MgdResourceIds.h"
 
 #include "kit/Error.h"
@@ -18,4 +20,8 @@ MgdPanel* MgdPanel::GetThisPointer(ADMDialogRef dialog) {
 
 MgdPanel* MgdPanel::GetThisPointer(ADMItemRef item) {
     return GetThisPointer(sADMItem->GetDialog(item));
+}
+
+int32_t MgdPanel::GetLayerNth(const MgdDocumentLayers& document, AILayerHandle layer) {
+    return document.IndexOf(layer);
 }

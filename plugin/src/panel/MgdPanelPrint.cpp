@@ -84,7 +84,7 @@ bool SetIsChosen(ADMListEntryRef set, long command) {
 ASErr LayersOfSet(ADMListEntryRef set, std::vector<AILayerHandle>* held) {
     held->clear();
     const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    const int32_t entries = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t entries = MgdEntryCountOf(layers);
     for (int32_t index = 0; index < entries; ++index) {
         const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
         if (data == nullptr || data->layer == nullptr) {
@@ -128,7 +128,7 @@ JobsOutcome PrintJobs(IADMItem item, long command, int32_t copies, AIActionParam
     JobsOutcome outcome;
     const ADMHierarchyListRef list = MgdSetListOf(item);
     for (int32_t pass = 1; pass <= copies; ++pass) {
-        const int32_t sets = list != nullptr ? sADMHierarchyList->NumberOfEntries(list) : 0;
+        const int32_t sets = MgdEntryCountOf(list);
         for (int32_t index = 0; index < sets; ++index) {
             const ADMListEntryRef set = sADMHierarchyList->IndexEntry(list, index);
             if (!SetIsChosen(set, command)) {

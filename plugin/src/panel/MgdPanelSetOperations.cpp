@@ -61,7 +61,7 @@ ASErr AddChosenLayers(IADMItem item, ADMListEntryRef set) {
 ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef source,
                        ADMListEntryRef copy) {
     const ADMHierarchyListRef from = sADMListEntry->GetChildList(source);
-    const int32_t count = from != nullptr ? sADMHierarchyList->NumberOfEntries(from) : 0;
+    const int32_t count = MgdEntryCountOf(from);
     if (count == 0) {
         return kNoErr;
     }
@@ -90,7 +90,7 @@ ASErr CopyLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef sou
 // Whether every layer entry of the set has its record and icon, so that they can all go.
 bool LayerEntriesWhole(ADMListEntryRef set) {
     const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t count = MgdEntryCountOf(layers);
     for (int32_t index = 0; index < count; ++index) {
         const MgdPanelEntryData* data = MgdEntryData(sADMHierarchyList->IndexEntry(layers, index));
         if (data == nullptr || data->item == nullptr) {
@@ -104,7 +104,7 @@ bool LayerEntriesWhole(ADMListEntryRef set) {
 // list.
 void DropLayerEntries(MgdPanel& panel, ADMDialogRef dialog, ADMListEntryRef set) {
     const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t count = MgdEntryCountOf(layers);
     for (int32_t index = count - 1; index >= 0; --index) {
         MgdReleaseLayerEntry(panel, dialog, sADMHierarchyList->IndexEntry(layers, index));
     }
@@ -205,7 +205,7 @@ ASErr MgdPanel::SetEditSetInfo(IADMItem item) {
     panel->mSetLayers = nullptr;
 
     const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-    const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+    const int32_t count = MgdEntryCountOf(layers);
     auto* chosen = static_cast<AILayerHandle*>(
         ai::HostAlloc(sizeof(AILayerHandle) * (static_cast<std::size_t>(count) + 1)));
     if (chosen == nullptr) {

@@ -78,11 +78,11 @@ void MgdPanel::ReleaseEntryRecords() {
     }
     const ADMHierarchyListRef list =
         sADMItem->GetHierarchyList(sADMDialog->GetItem(fDialogRef, kMgdSetListItem));
-    const int32_t sets = list != nullptr ? sADMHierarchyList->NumberOfEntries(list) : 0;
+    const int32_t sets = MgdEntryCountOf(list);
     for (int32_t index = 0; index < sets; ++index) {
         const ADMListEntryRef set = sADMHierarchyList->IndexEntry(list, index);
         const ADMHierarchyListRef layers = sADMListEntry->GetChildList(set);
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        const int32_t count = MgdEntryCountOf(layers);
         for (int32_t layer = 0; layer < count; ++layer) {
             const ADMListEntryRef entry = sADMHierarchyList->IndexEntry(layers, layer);
             MgdFreeEntryData(MgdEntryData(entry));

@@ -1,7 +1,8 @@
 // Storage of the sets in the current document's dictionary: the reader that builds the stored
 // sets into the list, with the export command's filter, the writer that walks the list, and the
 // end of every change of the sets. The stored form itself is storage/MgdDocSetFormat.h's, its
-// entries storage/MgdDocSetDictionary.h's.
+// entries storage/MgdDocSetDictionary.h's; the list stored for the time a copy of the document
+// is written is MgdShownSetsForCopy.cpp's.
 #include "MgdPanelStorage.h"
 
 #include "MgdDocumentLayers.h"
@@ -11,7 +12,6 @@
 #include "MgdPanelExportCopy.h"
 #include "MgdProcedureGuard.h"
 #include "MgdResourceIds.h"
-#include "MgdShownSetsForCopy.h"
 #include "storage/MgdDocSetDictionary.h"
 #include "storage/MgdDocSetFormat.h"
 #include "storage/MgdExportCommand.h"
@@ -319,51 +319,6 @@ ASErr StoredSetReader::BuildLayers(ADMListEntryRef set,
 
 } // namespace
 
-ASErr MgdShownSetsForCopy::Store() {
-    if (MgdPanel::GetThisPointer(mItem.GetRef())->mStoredSetsHeld == 0) {
-        return kNoErr;
-    }
-    {
-        MgdHeldDictionary held;
-        ASErr error = held.Obtain();
-        if (error != kNoErr) {
-            return error;
-        }
-        std::vector<MgdDocEntry> entries;
-        for (const AIDictKey key : MgdDocSetEntryKeys()) {
-            entries.emplace_back();
-            if ((error = MgdReadDocEntry(held.get(), key, &entries.back())) != kNoErr) {
-                return error;
-            }
-        }
-        mEntries = std::move(entries);
-    }
-    mStored = true;
-    const ASErr error = MgdPanel::SaveHierLayerToDocDic(mItem);
-    if (error != kNoErr) {
-        Restore();
-    }
-    return error;
-}
-
-ASErr MgdShownSetsForCopy::Restore() {
-    if (!mStored) {
-        return kNoErr;
-    }
-    mStored = false;
-    MgdHeldDictionary held;
-    ASErr error = held.Obtain();
-    const std::vector<AIDictKey> keys = MgdDocSetEntryKeys();
-    for (std::size_t n = 0; n < keys.size() && error == kNoErr; ++n) {
-        error = MgdWriteDocEntry(held.get(), keys[n], mEntries[n]);
-    }
-    return error;
-}
-
-MgdShownSetsForCopy::~MgdShownSetsForCopy() {
-    Restore();
-}
-
 bool MgdStoredLayersMoved(IADMItem listItem) {
     // Without a document there is no dictionary to ask.
     if (!MgdAnyDocumentOpen()) {
@@ -393,7 +348,7 @@ bool MgdStoredLayersMoved(IADMItem listItem) {
     for (int32_t index = 0; index < sets; ++index) {
         const ADMHierarchyListRef layers =
             sADMListEntry->GetChildList(sADMHierarchyList->IndexEntry(list, index));
-        const int32_t count = layers != nullptr ? sADMHierarchyList->NumberOfEntries(layers) : 0;
+        const int32_t count = MgdEntryCountOf(layers);
         for (int32_t position = 0; position < count; ++position, ++record) {
             const MgdPanelEntryData* data =
                 MgdEntryData(sADMHierarchyList->IndexEntry(layers, position));
@@ -410,7 +365,7 @@ bool MgdStoredLayersMoved(IADMItem listItem) {
 }
 
 ASErr MgdPanel::SaveHierLayerToDocDic(IADMItem item) {
-    GetThisPointer(item.GetRef());
+    MgdRequirePanel(item.GetRef());
     const ADMHierarchyListRef list = MgdSetListOf(item);
     MgdHeldDictionary held;
     ASErr error = held.Obtain();
@@ -434,24 +389,19 @@ ASErr MgdPanel::SaveHierLayerToDocDic(IADMItem item) {
     int32_t layerEntries = 0;
     for (int32_t index = 0; index < sets; ++index) {
         const ADMListEntryRef set = sADMHierarchyList->IndexEntry(list, index);
-        const MgdPanelEntryData* data = MgdEntryData(set);
-        if (data == nullptr || data->item == nullptr) {
-            return kMgdRefused;
+        MgdSetEntryState state;
+        if ((error = MgdReadSetEntryState(set, &state)) != kNoErr) {
+            return error;
         }
-        ASUnicode text[kMgdNameUnits + 1] = {};
-        sADMListEntry->GetTextW(set, text, kMgdNameUnits);
-        text[kMgdNameUnits] = 0;
         MgdDocSetName name;
-        for (const ASUnicode* unit = text; *unit != 0; ++unit) {
+        for (const ASUnicode* unit = state.name; *unit != 0; ++unit) {
             name.units.push_back(*unit);
         }
-        int32_t picture = 0;
-        sADMItem->GetPictureID(data->item, &picture, nullptr);
         MgdDocSetRecord record;
         record.setIndex = index;
-        record.selected = sADMListEntry->IsSelected(set) != 0 ? 1 : 0;
-        record.eyeOn = picture == kMgdEyeOnPictureID ? 1 : 0;
-        record.expanded = sADMListEntry->IsExpanded(set) != 0 ? 1 : 0;
+        record.selected = state.selected;
+        record.eyeOn = state.eyeOn;
+        record.expanded = state.expanded;
         encoder.AddSet(record, name);
         layerEntries += MgdLayerEntryCount(set);
     }

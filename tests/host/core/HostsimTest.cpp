@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -354,12 +355,7 @@ TEST_F(HostsimTest, PrintJobsAreListedAndAnActionAnswerCanWaitForAPlay) {
         "  0 hidden         Ink\n  1 visible        Paper\n  2 hidden         Notes",
         "No alerts.",
     };
-    std::size_t at = 0;
-    for (const auto& piece : inOrder) {
-        const std::size_t found = run.out.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: " << piece << "\n" << run.out;
-        at = found + piece.size();
-    }
+    expectInOrder(run.out, inOrder);
 }
 
 struct BadInput {

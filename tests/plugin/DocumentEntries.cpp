@@ -1,4 +1,4 @@
-#include "StoredSets.h"
+#include "DocumentEntries.h"
 
 #include "fixtures/DocumentBuilder.h"
 #include "host/Encoding.h"

@@ -1,8 +1,9 @@
-// The sets as a document stores them, written by the test itself byte for byte (the shared
-// writer of the fixtures), and the reading of what a document holds.
+// A document's "Marigold_Key_" entries as the tests put them in and take them out, over the
+// fixtures' writer of the stored sets (fixtures/StoredSetsWriter.h); its strict reader is
+// fixtures/StoredSetsReader.h.
 #pragma once
 
-#include "fixtures/StoredSets.h"
+#include "fixtures/StoredSetsWriter.h"
 #include "host/Documents.h"
 
 #include <string>

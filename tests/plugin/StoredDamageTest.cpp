@@ -566,7 +566,7 @@ struct LayerChange {
 };
 
 const HeldLayersDamage kHeldLayersDamage[] = {
-    // The issue's own document: C is held, not shown.
+    // A count below the records the block holds: C is held, not shown.
     {"SetCountBelowTheRecords", [](StoredEntries& e) { e["Marigold_Key_DocSetCount"] = 2; }, true},
     {"NegativeNameUnits", [](StoredEntries& e) { e["Marigold_Key_DocSetNameLen"] = -1; }, true},
     {"NameLengthAbove255",

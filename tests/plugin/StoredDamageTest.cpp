@@ -665,8 +665,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, HeldLayerRecordsTest,
 // Print All Sets saves the document and opens it again from that file: the held sets' layer
 // records have followed the layers by then, and the user, told of the damage on opening the
 // document, is not told again.
-class HeldPrintTest : public PrintFixture, public ::testing::WithParamInterface<LayerChange> {
-protected:
+class HeldDocumentFixture : public PrintFixture {
+public:
+    // A saved document whose stored sets are held: A and B shown, C held.
     host::Document& openHeld() {
         startWithDocument({"Plain"});
         StoredEntries entries = StoreSets(OverFourLayers());
@@ -677,6 +678,9 @@ protected:
         return builder.openIn(host());
     }
 };
+
+class HeldPrintTest : public HeldDocumentFixture,
+                      public ::testing::WithParamInterface<LayerChange> {};
 
 TEST_P(HeldPrintTest, TheReopenedDocumentShowsTheSetsPrinted) {
     openHeld();
@@ -705,17 +709,9 @@ struct DamageAlertRow {
     std::size_t alerts;
 };
 
-class DamageAlertTest : public PrintFixture, public ::testing::WithParamInterface<DamageAlertRow> {
+class DamageAlertTest : public HeldDocumentFixture,
+                        public ::testing::WithParamInterface<DamageAlertRow> {
 public:
-    host::Document& openHeld() {
-        startWithDocument({"Plain"});
-        StoredEntries entries = StoreSets(OverFourLayers());
-        entries["Marigold_Key_DocSetCount"] = 2;
-        fixtures::DocumentBuilder builder("Poster.ai");
-        builder.layers(kFourLayers).filePath(documentFile().string());
-        AddEntries(builder, entries);
-        return builder.openIn(host());
-    }
     void switchAwayAndBack(host::Document& held) {
         host().user().switchTo(host().user().newDocument({"Elsewhere"}));
         host().user().switchTo(held);
